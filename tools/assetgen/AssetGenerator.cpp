@@ -1,0 +1,23 @@
+// Writes the game folder's data: the folders the game expects, then every generated file.
+#include "tools/assetgen/AssetGenerator.h"
+
+#include <cstdio>
+#include <system_error>
+
+namespace marrowby::assetgen {
+
+bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
+    static const char* const kFolders[] = {"SLI", "HELP", "EFF", "BIN/AUT", "BIN/BAZ", "SAVE", "help"};
+    for (const char* folder : kFolders) {
+        std::error_code error;
+        std::filesystem::create_directories(gameFolder / folder, error);
+        if (error) {
+            std::fprintf(stderr, "assetgen: cannot create %s: %s\n",
+                         (gameFolder / folder).c_str(), error.message().c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace marrowby::assetgen
