@@ -23,7 +23,7 @@ enum CombatType : int {
     CombatUrban = 4,
     CombatAir = 5,
 };
-inline constexpr int CombatTypeCount = 5;
+inline constexpr int StrengthFieldCount = 5;  // one strength per combat type
 
 // Catalog groups.
 enum CatalogGroup : int {
@@ -66,9 +66,9 @@ struct CatalogRec {
     uint8_t Origin;              // place code; a unique person's current country
     ShortString<5> PictureFile;  // without extension
     std::array<uint8_t, 63> Reserved37;
-    std::array<uint8_t, CombatTypeCount> Strength;  // combat type t at [t - 1]
-    uint8_t Extra;                                  // copied into company units
-    uint16_t CargoCapacity;                         // cargo planes: payload in tonnes
+    std::array<uint8_t, StrengthFieldCount> Strength;  // combat type t at [t - 1]
+    uint8_t Extra;                                     // copied into company units
+    uint16_t CargoCapacity;                            // cargo planes: payload in tonnes
     uint8_t PlaneClass;  // cargo planes: 1 light .. 5 strategic airlifter; else 0
     std::array<uint8_t, 3> Reserved109;
     int32_t Weight;        // kilograms per piece
@@ -94,7 +94,7 @@ struct SubtypeRec {
     ShortString<23> Name;
     int32_t BaseWeight;  // kilograms per piece when an entry gives none
     // Strength added to an entry, by combat type (t at [t - 1]) and rank 0..3.
-    std::array<std::array<uint8_t, RankCount>, CombatTypeCount> RankStrength;
+    std::array<std::array<uint8_t, RankCount>, StrengthFieldCount> RankStrength;
     int32_t SubtypeParam;                      // 12 on the fighting subtypes, else 0
     std::array<int32_t, RankCount> RankPrice;  // dollars, by rank 0..3
     int32_t Spare;
@@ -166,7 +166,7 @@ struct CatalogRow {
     uint8_t Rank;
     uint8_t Unique;
     uint8_t Availability;
-    std::array<uint8_t, CombatTypeCount> Strength;
+    std::array<uint8_t, StrengthFieldCount> Strength;
     int32_t Weight;
     int32_t Price;
     uint8_t PricePercent;
@@ -182,7 +182,7 @@ struct SubtypeRow {
     uint8_t Subtype;
     std::string_view Name;
     int32_t BaseWeight;
-    std::array<std::array<uint8_t, RankCount>, CombatTypeCount> RankStrength;
+    std::array<std::array<uint8_t, RankCount>, StrengthFieldCount> RankStrength;
     int32_t SubtypeParam;
     int32_t RankOnePrice;
 };
