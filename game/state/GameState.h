@@ -16,7 +16,6 @@
 namespace marrowby {
 
 inline constexpr int StationTypeCount = 5;  // 1 Office .. 5 Base
-inline constexpr int CombatTypeCount = 5;   // 1 women, 2 legal, 3 army, 4 urban, 5 air
 inline constexpr int EnemyGroupMembers = 3;
 inline constexpr int PlayerCharacterSlot = 0;  // company unit 0 is the player's own character
 
@@ -119,7 +118,7 @@ static_assert(offsetof(PlayerState, Score) == 144);
 static_assert(offsetof(PlayerState, BriefingVariant) == 148);
 
 // A strength per combat type, index 0..4 for combat types 1..5.
-using Strengths = std::array<uint8_t, CombatTypeCount>;
+using Strengths = std::array<uint8_t, StrengthFieldCount>;
 
 // One station type, index 1..5 of StationTypes. Price and profit follow from StationPrice.
 struct StationTypeRec {
