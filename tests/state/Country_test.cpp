@@ -70,6 +70,7 @@ struct ExpectedCountry {
 
 // Rows that show the table's quirks: the first and last country, a second map position, a full
 // neighbour list without a terminating 0, a name with a trailing blank, odd spellings.
+// clang-format off
 const ExpectedCountry TellingRows[] = {
     {1, "Norway", 1, {286, 47, 0, 0, 295, 139}, {2, 4, 9}, {5, 3, 4}, 4, 29, 16},
     {8, "Netherlands", 1, {238, 236, 238, 219, 288, 181}, {6, 7, 9}, {5, 3, 3}, 4, 29, 15},
@@ -77,20 +78,13 @@ const ExpectedCountry TellingRows[] = {
     {27, "Chech Rep", 1, {386, 304, 0, 0, 317, 193}, {6, 28, 18, 19, 21}, {4, 2, 3}, 3, 26, 46},
     {46, "Guyana", 3, {365, 65, 360, 16, 170, 329}, {45, 47, 51}, {2, 1, 2}, 1, 5, 72},
     {48, "New Zealend", 3, {50, 484, 0, 0, 24, 479}, {54, 49, 50}, {5, 3, 4}, 4, 9, 17},
-    {51,
-     "Brazil",
-     3,
-     {435, 213, 0, 0, 188, 371},
-     {44, 50, 55, 52, 53, 46, 45, 56},
-     {4, 5, 3},
-     4,
-     29,
-     6},
+    {51, "Brazil", 3, {435, 213, 0, 0, 188, 371}, {44, 50, 55, 52, 53, 46, 45, 56}, {4, 5, 3}, 4, 29, 6},
     {72, "Kazakhstan", 4, {502, 22, 0, 0, 440, 194}, {70, 68, 69}, {1, 2, 2}, 3, 26, 86},
     {82, "Philipines", 5, {451, 268, 534, 282, 567, 303}, {81, 89}, {3, 3, 3}, 3, 29, 19},
     {106, "Nigeria ", 6, {227, 225, 0, 0, 293, 310}, {105, 99, 100, 107}, {2, 3, 2}, 3, 29, 110},
     {117, "Madagascar", 6, {512, 433, 0, 0, 389, 384}, {111, 110}, {2, 1, 1}, 1, 29, 118},
 };
+// clang-format on
 
 TEST_F(CountryTest, TellingRowsMatchTheWorldData) {
     for (const ExpectedCountry& want : TellingRows) {
