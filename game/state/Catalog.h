@@ -203,7 +203,8 @@ void DeriveCatalog(GameState& game);
 void PlaceCatalogEntries(GameState& game);
 // Gives one entry (not a person, not unique, rank below 3) the further countries that sell it.
 void AssignFurtherOrigins(GameState& game, int id);
-// The first catalog id whose name is exactly `name`; 0 when none.
+// The first catalog id whose name is exactly `name` (cut, like a stored name, to 25 characters);
+// 0 when none.
 int FindCatalogEntryByName(const GameState& game, std::string_view name);
 
 }  // namespace marrowby

@@ -1,8 +1,7 @@
 // The category table: the catalog groups and their subtypes with base weights, rank strengths and
 // rank prices, and its builder.
-#include <cmath>
-
 #include "game/state/Catalog.h"
+#include "game/state/Format.h"
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -65,9 +64,8 @@ constexpr SubtypeRow SubtypeTable[] = {
 };
 // clang-format on
 
-// The integer nearest to x, a half going to the even neighbour (the default rounding mode).
-int32_t NearestEven(double x) {
-    return static_cast<int32_t>(std::nearbyint(x));
+int32_t Nearest32(double x) {
+    return static_cast<int32_t>(Nearest(x));
 }
 
 // Hirelings of group 5 get smaller steps between ranks than goods and the other people.
@@ -76,8 +74,8 @@ std::array<int32_t, RankCount> RankPricesFrom(int group, int32_t rankOnePrice) {
     const double lower = hardMercenary ? 0.85 : 0.8;
     const double higher = hardMercenary ? 1.12 : 1.15;
     const double highest = hardMercenary ? 1.24 : 1.3;
-    return {NearestEven(rankOnePrice * lower), rankOnePrice, NearestEven(rankOnePrice * higher),
-            NearestEven(rankOnePrice * highest)};
+    return {Nearest32(rankOnePrice * lower), rankOnePrice, Nearest32(rankOnePrice * higher),
+            Nearest32(rankOnePrice * highest)};
 }
 
 }  // namespace
