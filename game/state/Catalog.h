@@ -59,10 +59,10 @@ inline constexpr int PlayableCharacterCount = 13;
 // One catalog entry. The goods lists (cargo hold, market offer and view) hold whole copies of it
 // and give Price, ListAmount and Quantity their own use there, so the layout is fixed.
 struct CatalogRec {
-    uint16_t Id;                 // equals the record number; 0 = empty
-    uint8_t Group;               // 1..6
-    uint8_t Subtype;             // 1..10
-    ShortString<25> Name;        //
+    uint16_t Id;      // equals the record number; 0 = empty
+    uint8_t Group;    // 1..6
+    uint8_t Subtype;  // 1..10
+    ShortString<25> Name;
     uint8_t Origin;              // place code; a unique person's current country
     ShortString<5> PictureFile;  // without extension
     std::array<uint8_t, 63> Reserved37;
