@@ -398,7 +398,8 @@ std::vector<uint8_t> EncodeSaveFile(const GameState& game) {
 }
 
 FileResult DecodeSaveFile(GameState& game, std::span<const uint8_t> bytes) {
-    if (bytes.empty() || bytes.size() % SaveRecordSize != 0)
+    if (bytes.empty()) return {"This is not a saved game: the file is empty"};
+    if (bytes.size() % SaveRecordSize != 0)
         return {"This is not a saved game: its size of " + std::to_string(bytes.size()) +
                 " bytes is not a whole number of records"};
     BinaryReader reader(bytes);

@@ -272,7 +272,7 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
         const char* Mentions;  // a word the message must contain
     };
     std::vector<Case> cases;
-    cases.push_back({"empty", {}, "size"});
+    cases.push_back({"empty", {}, "empty"});
     cases.push_back({"cut inside a record", {good.begin(), good.begin() + 5000}, "size"});
     cases.push_back({"cut after a whole record", {good.begin(), good.end() - 116}, "ends"});
     std::vector<uint8_t> longer = good;
@@ -325,10 +325,13 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
               0);
 }
 
-TEST_F(SaveFileTest, AMissingFileIsReportedWithItsName) {
+TEST_F(SaveFileTest, AMissingFileOrAFolderIsReported) {
     const FileResult result = LoadGame(*game, (folder / "nowhere.sav").string());
     EXPECT_FALSE(result.Ok());
     EXPECT_NE(result.Error.find("nowhere.sav"), std::string::npos) << result.Error;
+    const FileResult folderResult = LoadGame(*game, folder.string());
+    EXPECT_FALSE(folderResult.Ok());
+    EXPECT_NE(folderResult.Error.find("not loaded"), std::string::npos) << folderResult.Error;
 }
 
 TEST_F(SaveFileTest, SavingTwiceOverwritesTheEarlierFile) {
