@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/assetgen/MapPictures.h"
+
 namespace marrowby::assetgen {
 
 bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
@@ -17,6 +19,7 @@ bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
             return false;
         }
     }
+    if (!WriteMapPictures(gameFolder)) return false;
     return true;
 }
 
