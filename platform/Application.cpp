@@ -1,0 +1,371 @@
+// The application: start-up, the message loop and modal loops, form stack, Delay, presenting.
+#include "platform/Application.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+#include "platform/Display.h"
+#include "platform/InputRouter.h"
+#include "platform/PngWriter.h"
+#include "platform/Sound.h"
+#include "platform/SystemRandom.h"
+#include "platform/Timer.h"
+
+namespace marrowby {
+
+namespace {
+Application* running = nullptr;
+constexpr uint64_t Never = std::numeric_limits<uint64_t>::max();
+
+ShiftState MouseShift(uint32_t buttons) {
+    SDL_Keymod mods = SDL_GetModState();
+    ShiftState shift;
+    shift.Shift = mods & KMOD_SHIFT;
+    shift.Ctrl = mods & KMOD_CTRL;
+    shift.Alt = mods & KMOD_ALT;
+    shift.Left = buttons & SDL_BUTTON_LMASK;
+    shift.Right = buttons & SDL_BUTTON_RMASK;
+    shift.Middle = buttons & SDL_BUTTON_MMASK;
+    return shift;
+}
+
+MouseButton ButtonOf(uint8_t button) {
+    if (button == SDL_BUTTON_RIGHT) return MouseButton::Right;
+    if (button == SDL_BUTTON_MIDDLE) return MouseButton::Middle;
+    return MouseButton::Left;
+}
+}  // namespace
+
+Application::Application(const ApplicationOptions& options)
+    : options_(options), screen_(ScreenWidth, ScreenHeight, Colors::Black) {
+    if (options_.Headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        virtualClock_ = std::make_unique<VirtualClock>(options_.VirtualClockStart);
+        InstallClock(virtualClock_.get());
+    }
+    clock_ = &CurrentClock();
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "Cannot start SDL: %s\n", SDL_GetError());
+    }
+    for (Timer* timer : Timer::All()) timer->Restart();
+    SeedSystemRandom(clock_->TickCount() * 1000003u + clock_->TimeOfDayMs());
+    if (!options_.Headless) {
+        display_ = std::make_unique<Display>(options_.Title, ScreenWidth, ScreenHeight);
+    }
+    SDL_StartTextInput();
+    input_ = std::make_unique<InputRouter>(*this);
+    running = this;
+}
+
+Application::~Application() {
+    for (Form* form : std::vector<Form*>(shown_)) HideForm(*form);
+    running = nullptr;
+    CloseSound();
+    display_.reset();
+    if (virtualClock_) InstallClock(nullptr);
+    SDL_Quit();
+}
+
+Application& Application::Instance() {
+    if (!running) {
+        std::fprintf(stderr, "The application has not been started.\n");
+        std::abort();
+    }
+    return *running;
+}
+
+bool Application::Exists() {
+    return running != nullptr;
+}
+
+void Application::Run(Form& mainForm) {
+    mainForm_ = &mainForm;
+    mainForm.Show();
+    while (!terminated_) {
+        if (!HandleOneMessage()) Idle();
+    }
+}
+
+void Application::ProcessMessages() {
+    while (!terminated_ && HandleOneMessage()) {
+    }
+    if (dirty_) Present();
+}
+
+void Application::Terminate(int exitCode) {
+    if (!terminated_) exitCode_ = exitCode;
+    terminated_ = true;
+}
+
+void Application::Minimize() {
+    if (display_) display_->Minimize();
+}
+
+void Application::ToggleFullscreen() {
+    if (display_) display_->ToggleFullscreen();
+    dirty_ = true;
+}
+
+void Application::Delay(int ms) {
+    Present();
+    if (ms > 0) clock_->Sleep(static_cast<uint32_t>(ms));
+}
+
+void Application::Compose() {
+    SDL_FillRect(screen_.Surface(), nullptr, Colors::Black.ToPixel());
+    for (Form* form : shown_) {
+        form->ComposeOnto(screen_);
+        form->ComposeOverlays(screen_);
+    }
+    if (Control* hinted = input_->HintControl();
+        hinted && clock_->TickCount() >= input_->HintDue()) {
+        Canvas canvas(screen_);
+        canvas.Font = Font{};
+        canvas.Font.Name = "MS Sans Serif";
+        int width = canvas.TextWidth(hinted->Hint) + 8,
+            height = canvas.TextHeight(hinted->Hint) + 4;
+        Point mouse = input_->MousePosition();
+        int x = std::clamp(mouse.X, 0, ScreenWidth - width);
+        int y = mouse.Y + 20 + height <= ScreenHeight ? mouse.Y + 20 : mouse.Y - height - 4;
+        canvas.Brush = Brush{Colors::InfoBackground, BrushStyle::Solid};
+        canvas.Pen = Pen{};
+        canvas.Rectangle(x, y, x + width, y + height);
+        canvas.Brush.Style = BrushStyle::Clear;
+        canvas.TextOut(x + 4, y + 2, hinted->Hint);
+    }
+}
+
+void Application::Present() {
+    dirty_ = false;
+    if (!display_) return;  // headless: the screen is put together only for screenshots
+    Compose();
+    display_->Present(screen_);
+    display_->SetCursor(input_->Cursor());
+}
+
+bool Application::SaveScreenshot(const std::string& file, std::string* error) {
+    Compose();
+    Bitmap copy = screen_.Clone();
+    copy.MakeOpaque();
+    return WritePng(copy, file, error);
+}
+
+uint64_t Application::NextTimerDue() const {
+    uint64_t due = Never;
+    for (const Timer* timer : Timer::All())
+        if (timer->Armed()) due = std::min(due, timer->Due());
+    return due;
+}
+
+Point Application::WindowToLogical(int x, int y) const {
+    return display_ ? display_->ToLogical(x, y) : Point{x, y};
+}
+
+Point Application::LogicalToWindow(Point logical) const {
+    return display_ ? display_->ToWindow(logical) : logical;
+}
+
+uint32_t Application::WindowId() const {
+    return display_ ? display_->WindowId() : 0;
+}
+
+void Application::ShowForm(Form& form) {
+    form.Create();
+    if (form.Visible()) {
+        std::erase(shown_, &form);
+        shown_.push_back(&form);
+    } else {
+        form.FormShow();
+        form.PlaceOnScreen();
+        shown_.push_back(&form);
+        form.SetVisibleFlag(true);
+        std::printf("form: %s\n", form.Name().c_str());
+        std::fflush(stdout);
+        form.Invalidate();
+    }
+    activationPending_ = true;
+    dirty_ = true;
+}
+
+void Application::HideForm(Form& form) {
+    if (!form.Visible()) return;
+    Rect area = form.ScreenRect();
+    std::erase(shown_, &form);
+    form.SetVisibleFlag(false);
+    input_->FormHidden(form);
+    if (activeForm_ == &form) {
+        activeForm_ = nullptr;
+        form.FormDeactivate();
+    }
+    form.FormHide();
+    // The forms it covered are painted again where it was.
+    for (Form* below : shown_) {
+        Rect client = below->ClientScreenRect();
+        Rect uncovered = area.Intersect(client);
+        if (!uncovered.Empty()) below->Invalidate(uncovered.Offset(-client.Left, -client.Top));
+    }
+    activationPending_ = true;
+    dirty_ = true;
+}
+
+void Application::ActivateTopForm() {
+    activationPending_ = false;
+    Form* top = TopForm();
+    if (top == activeForm_) return;
+    Form* previous = activeForm_;
+    activeForm_ = top;
+    if (previous && previous->Visible()) previous->FormDeactivate();
+    if (top) top->FormActivate();
+    dirty_ = true;
+}
+
+int Application::RunModal(Form& form) {
+    form.ResetModalResult();
+    form.SetModalFlag(true);
+    ShowForm(form);
+    ActivateTopForm();
+    while (true) {
+        if (terminated_ && form.ModalResult() == ModalResults::None)
+            form.SetModalResult(ModalResults::Cancel);
+        if (form.ModalResult() != ModalResults::None) {
+            CloseAction action = CloseAction::Hide;
+            form.FormClose(action);
+            if (action == CloseAction::None && !terminated_) {
+                form.ResetModalResult();
+                continue;
+            }
+            break;
+        }
+        if (!HandleOneMessage()) Idle();
+    }
+    int result = form.ModalResult();
+    form.SetModalFlag(false);
+    HideForm(form);
+    return result;
+}
+
+// One message in the order a desktop delivers them: input, activation, painting, timers.
+bool Application::HandleOneMessage() {
+    SDL_Event event;
+    if (SDL_PollEvent(&event)) {
+        DispatchEvent(event);
+        return true;
+    }
+    if (activationPending_) {
+        ActivateTopForm();
+        return true;
+    }
+    if (PaintOneForm()) return true;
+    return FireDueTimer();
+}
+
+bool Application::PaintOneForm() {
+    for (Form* form : shown_) {
+        if (form->PaintPending()) {
+            form->PaintNow();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Application::FireDueTimer() {
+    uint64_t now = clock_->TickCount();
+    for (Timer* timer : Timer::All()) {
+        if (timer->Armed() && timer->Due() <= now) {
+            timer->Fire(now);
+            dirty_ = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+void Application::Idle() {
+    if (dirty_) Present();
+    if (idleHandler_) {
+        idleHandler_->OnIdle();
+        return;
+    }
+    WaitForEvent();
+}
+
+// Sleeps until input arrives or the next timer or hint is due: an idle window costs nothing.
+void Application::WaitForEvent() {
+    uint64_t due = std::min(NextTimerDue(), input_->HintDue());
+    if (virtualClock_) {
+        if (NextTimerDue() == Never) {
+            std::fprintf(stderr, "Nothing can happen any more on the virtual clock.\n");
+            Terminate(4);
+            return;
+        }
+        virtualClock_->AdvanceTo(NextTimerDue());
+        return;
+    }
+    SDL_Event event;
+    bool got;
+    if (due == Never) {
+        got = SDL_WaitEvent(&event);
+    } else {
+        uint64_t now = clock_->TickCount();
+        int timeout = due > now ? static_cast<int>(std::min<uint64_t>(due - now, 1000000)) : 0;
+        got = SDL_WaitEventTimeout(&event, timeout);
+        if (!got) dirty_ = true;  // a hint may be due
+    }
+    if (got) DispatchEvent(event);
+}
+
+bool Application::DispatchEvent(const SDL_Event& event) {
+    dirty_ = true;
+    switch (event.type) {
+        case SDL_QUIT:
+            Terminate(0);
+            return true;
+        case SDL_MOUSEMOTION:
+            input_->MouseMove(WindowToLogical(event.motion.x, event.motion.y),
+                              MouseShift(event.motion.state));
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            Point p = WindowToLogical(event.button.x, event.button.y);
+            ShiftState shift = MouseShift(SDL_GetMouseState(nullptr, nullptr));
+            if (event.type == SDL_MOUSEBUTTONDOWN)
+                input_->MouseDown(ButtonOf(event.button.button), p, shift, event.button.clicks);
+            else
+                input_->MouseUp(ButtonOf(event.button.button), p, shift);
+            return true;
+        }
+        case SDL_MOUSEWHEEL:
+            input_->MouseWheel(event.wheel.y);
+            return true;
+        case SDL_KEYDOWN: {
+            SDL_Keycode key = event.key.keysym.sym;
+            uint16_t mods = event.key.keysym.mod;
+            if (key == Keys::F11 || (key == Keys::Return && (mods & KMOD_ALT))) {
+                ToggleFullscreen();
+                return true;
+            }
+            ShiftState shift;
+            shift.Shift = mods & KMOD_SHIFT;
+            shift.Ctrl = mods & KMOD_CTRL;
+            shift.Alt = mods & KMOD_ALT;
+            input_->KeyDown(key, shift);
+            return true;
+        }
+        case SDL_TEXTINPUT:
+            input_->TextInput(event.text.text);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Delay(int ms) {
+    Application::Instance().Delay(ms);
+}
+
+}  // namespace marrowby

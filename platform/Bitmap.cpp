@@ -1,0 +1,102 @@
+// The ARGB8888 pixel buffer behind pictures, form canvases and the screen.
+#include "platform/Bitmap.h"
+
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+
+namespace marrowby {
+
+namespace {
+SDL_Surface* NewSurface(int width, int height, Color fill) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
+        0, std::max(width, 0), std::max(height, 0), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface) SDL_FillRect(surface, nullptr, fill.ToPixel());
+    return surface;
+}
+}  // namespace
+
+Bitmap::Bitmap() : surface_(NewSurface(0, 0, Colors::White)) {}
+
+Bitmap::Bitmap(int width, int height, Color fill) : surface_(NewSurface(width, height, fill)) {}
+
+Bitmap::Bitmap(SDL_Surface* adopted) {
+    if (adopted && adopted->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        surface_ = adopted;
+        return;
+    }
+    if (adopted) {
+        surface_ = SDL_ConvertSurfaceFormat(adopted, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(adopted);
+    }
+    if (!surface_) surface_ = NewSurface(0, 0, Colors::White);
+}
+
+Bitmap::~Bitmap() {
+    canvas_.reset();
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : Transparent(other.Transparent),
+      surface_(other.surface_),
+      transparentColor_(other.transparentColor_) {
+    other.surface_ = NewSurface(0, 0, Colors::White);
+    other.canvas_.reset();
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this == &other) return *this;
+    std::swap(surface_, other.surface_);
+    Transparent = other.Transparent;
+    transparentColor_ = other.transparentColor_;
+    // A canvas keeps a reference to its bitmap, so it stays; it now draws on the new pixels.
+    if (canvas_) canvas_->ResetClip();
+    other.canvas_.reset();
+    return *this;
+}
+
+Bitmap Bitmap::Clone() const {
+    Bitmap copy(SDL_DuplicateSurface(surface_));
+    copy.Transparent = Transparent;
+    copy.transparentColor_ = transparentColor_;
+    return copy;
+}
+
+bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
+    PictureResult result = LoadPicture(path);
+    if (!result.Error.empty()) {
+        if (error) *error = result.Error;
+        return false;
+    }
+    std::swap(surface_, result.Picture.surface_);
+    if (canvas_) canvas_->ResetClip();
+    return true;
+}
+
+void Bitmap::SetSize(int width, int height, Color fill) {
+    SDL_Surface* fresh = NewSurface(width, height, fill);
+    if (!fresh) return;
+    SDL_FreeSurface(surface_);
+    surface_ = fresh;
+    if (canvas_) canvas_->ResetClip();
+}
+
+Color Bitmap::TransparentColor() const {
+    if (transparentColor_) return *transparentColor_;
+    if (Empty()) return Colors::White;
+    return Color::FromPixel(RawPixel(0, Height() - 1));
+}
+
+Canvas& Bitmap::GetCanvas() {
+    if (!canvas_) canvas_ = std::make_unique<Canvas>(*this);
+    return *canvas_;
+}
+
+void Bitmap::MakeOpaque() {
+    for (int y = 0; y < Height(); ++y) {
+        uint32_t* row = Row(y);
+        for (int x = 0; x < Width(); ++x) row[x] |= 0xFF000000u;
+    }
+}
+
+}  // namespace marrowby

@@ -1,0 +1,69 @@
+// A picture in memory: an ARGB8888 pixel buffer that canvases draw on and that can be loaded
+// from BMP, JPEG or GIF files. Pixels with alpha 0 (a GIF's transparent colour) are never drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/Color.h"
+#include "platform/Geometry.h"
+
+namespace marrowby {
+
+class Canvas;
+
+class Bitmap {
+  public:
+    Bitmap();
+    Bitmap(int width, int height, Color fill = Colors::White);
+    explicit Bitmap(SDL_Surface* adopted);  // takes ownership; converts to ARGB8888
+    ~Bitmap();
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+    Bitmap(const Bitmap&) = delete;
+    Bitmap& operator=(const Bitmap&) = delete;
+    Bitmap Clone() const;
+
+    // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
+    // left unchanged and false is returned with the reason in `error` (when given).
+    bool LoadFromFile(const std::string& path, std::string* error = nullptr);
+    // Changes the size; the content is cleared to `fill`.
+    void SetSize(int width, int height, Color fill = Colors::White);
+
+    int Width() const { return surface_ ? surface_->w : 0; }
+    int Height() const { return surface_ ? surface_->h : 0; }
+    bool Empty() const { return Width() == 0 || Height() == 0; }
+    Rect Bounds() const { return Rect{0, 0, Width(), Height()}; }
+
+    uint32_t RawPixel(int x, int y) const { return Row(y)[x]; }
+    void SetRawPixel(int x, int y, uint32_t pixel) { Row(y)[x] = pixel; }
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
+                                           y * surface_->pitch);
+    }
+    SDL_Surface* Surface() const { return surface_; }
+
+    // Transparent drawing: when set, pixels of the transparent colour are skipped by Draw and
+    // StretchDraw. Without an explicit colour the bottom-left pixel's colour is used.
+    bool Transparent = false;
+    void SetTransparentColor(Color color) { transparentColor_ = color; }
+    void UseAutomaticTransparentColor() { transparentColor_.reset(); }
+    Color TransparentColor() const;
+
+    // The persistent canvas of this bitmap (created on first use).
+    Canvas& GetCanvas();
+
+    // Forces every pixel opaque (after text blending, before a screenshot).
+    void MakeOpaque();
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    std::optional<Color> transparentColor_;
+    std::unique_ptr<Canvas> canvas_;
+};
+
+}  // namespace marrowby

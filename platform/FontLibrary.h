@@ -1,0 +1,20 @@
+// Finds font files through fontconfig (with the Windows family names the game uses mapped to
+// their metric-compatible free fonts) and keeps the opened SDL_ttf fonts.
+#pragma once
+
+#include <SDL_ttf.h>
+
+#include <string>
+
+#include "platform/Font.h"
+
+namespace marrowby {
+
+// The fontconfig family a Windows font name maps to ("ARIAL" -> "Liberation Sans").
+std::string FontFamilyFor(const std::string& windowsName);
+// The font file fontconfig chooses for a family and style; empty when none is found.
+std::string FontFileFor(const std::string& windowsName, bool bold, bool italic);
+// The opened font for a description, or null when no font file could be opened.
+TTF_Font* OpenFont(const Font& font);
+
+}  // namespace marrowby

@@ -1,0 +1,59 @@
+// JPEG decoding with libjpeg. Its default error handler ends the process, so errors jump back
+// here instead and become a reported failure.
+#include <csetjmp>
+// clang-format off
+#include <cstdio>   // jpeglib.h uses FILE and size_t without declaring them
+#include <jpeglib.h>
+// clang-format on
+
+#include "platform/PictureDecoders.h"
+
+namespace marrowby {
+
+namespace {
+struct JumpingErrorManager {
+    jpeg_error_mgr Standard;
+    std::jmp_buf Return;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+void JumpBack(j_common_ptr info) {
+    auto* manager = reinterpret_cast<JumpingErrorManager*>(info->err);
+    (*info->err->format_message)(info, manager->Message);
+    std::longjmp(manager->Return, 1);
+}
+
+// Warnings (a truncated file) are not fatal: the decoder fills the rest with grey.
+void IgnoreMessage(j_common_ptr) {}
+}  // namespace
+
+std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
+    jpeg_decompress_struct info{};
+    JumpingErrorManager errors{};
+    info.err = jpeg_std_error(&errors.Standard);
+    errors.Standard.error_exit = JumpBack;
+    errors.Standard.output_message = IgnoreMessage;
+    // Everything that must survive a longjmp lives outside this frame's automatic variables.
+    Bitmap* volatile target = &out;
+    if (setjmp(errors.Return)) {
+        jpeg_destroy_decompress(&info);
+        return std::string("broken JPEG: ") + errors.Message;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;  // the byte order of ARGB8888 on little-endian
+    jpeg_start_decompress(&info);
+    target->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row =
+            reinterpret_cast<JSAMPROW>(target->Row(static_cast<int>(info.output_scanline)));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    target->MakeOpaque();
+    return {};
+}
+
+}  // namespace marrowby
