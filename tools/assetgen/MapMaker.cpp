@@ -162,6 +162,13 @@ class MapMaker {
         return grid;
     }
 
+    // The inset shows the North and South Islands with the islands close by; the far outlying
+    // ones would only stretch its frame.
+    static bool InMainIslands(const GeoPolygon& polygon) {
+        const GeoPoint first = polygon.Rings.front().front();
+        return first.Lon > 165.5 && first.Lon < 179 && first.Lat > -48 && first.Lat < -34;
+    }
+
     void DrawInset(LabelGrid& grid, const GeoFeature& feature, Label label) {
         auto seed = std::find_if(seeds_.begin(), seeds_.end(),
                                  [&](const Seed& s) { return s.Country == label; });
@@ -192,7 +199,8 @@ class MapMaker {
                         seed->At.Y + 0.5 - scale * (top + bottom) / 2};
         LabelGrid inset(grid.Width, grid.Height, SeaLabel);
         for (const GeoPolygon& polygon : feature.Polygons) {
-            FillRings(inset, ProjectPolygon(polygon, shift, scale), label);
+            if (InMainIslands(polygon))
+                FillRings(inset, ProjectPolygon(polygon, shift, scale), label);
         }
         for (size_t i = 0; i < grid.Cells.size(); ++i) {
             if (inset.Cells[i] != SeaLabel && grid.Cells[i] == SeaLabel) grid.Cells[i] = label;

@@ -73,6 +73,11 @@ bool OnGraticule(const MadeMap& map, const MapProjection& projection, int x, int
            crosses(here.Lat, right.Lat) || crosses(here.Lat, below.Lat);
 }
 
+bool InsideInsetFrame(const MadeMap& map, int x, int y) {
+    return map.HasInset && x > map.InsetLeft && x < map.InsetRight && y > map.InsetTop &&
+           y < map.InsetBottom;
+}
+
 bool OnInsetFrame(const MadeMap& map, int x, int y) {
     if (!map.HasInset) return false;
     bool insideX = x >= map.InsetLeft && x <= map.InsetRight;
@@ -110,7 +115,9 @@ Grid<uint8_t> PaintMap(const MadeMap& map) {
                 pixel = kFrameIndex;
             } else {
                 int shade = Shade(fromLand.At(x, y), 40.0);
-                pixel = (OnGraticule(map, projection, x, y) ? kGridIndex : kSeaIndex) + shade;
+                // The inset's own sea has no graticule: it lies elsewhere on the globe.
+                bool grid = !InsideInsetFrame(map, x, y) && OnGraticule(map, projection, x, y);
+                pixel = (grid ? kGridIndex : kSeaIndex) + shade;
             }
         }
     }
