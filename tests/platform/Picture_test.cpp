@@ -1,0 +1,145 @@
+// Loading pictures: by content not extension, and failures reported rather than fatal.
+#include <SDL.h>
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+// clang-format off
+#include <cstdio>   // jpeglib.h uses FILE and size_t without declaring them
+#include <jpeglib.h>
+// clang-format on
+
+#include "HeadlessApp.h"
+#include "platform/PathResolver.h"
+#include "platform/Picture.h"
+
+namespace marrowby {
+namespace {
+
+// A 16 x 8 JPEG: red on the left half, blue on the right.
+void WriteJpeg(const std::filesystem::path& file) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(out, nullptr);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = 16;
+    info.image_height = 8;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(16 * 3);
+    for (int x = 0; x < 16; ++x) {
+        row[x * 3] = x < 8 ? 255 : 0;
+        row[x * 3 + 1] = 0;
+        row[x * 3 + 2] = x < 8 ? 0 : 255;
+    }
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(out);
+}
+
+// A 3 x 2 GIF whose colour 0 is transparent.
+void WriteGif(const std::filesystem::path& file) {
+    int error = 0;
+    GifFileType* gif = EGifOpenFileName(file.c_str(), false, &error);
+    ASSERT_NE(gif, nullptr);
+    GifColorType colours[2] = {{0, 0, 0}, {0, 255, 0}};
+    ColorMapObject* map = GifMakeMapObject(2, colours);
+    EGifPutScreenDesc(gif, 3, 2, 1, 0, map);
+    GraphicsControlBlock control{};
+    control.TransparentColor = 0;
+    GifByteType extension[4];
+    size_t length = EGifGCBToExtension(&control, extension);
+    EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(length), extension);
+    EGifPutImageDesc(gif, 0, 0, 3, 2, false, nullptr);
+    GifPixelType rows[2][3] = {{0, 1, 0}, {1, 1, 1}};
+    for (auto& row : rows) EGifPutLine(gif, row, 3);
+    GifFreeMapObject(map);
+    EGifCloseFile(gif, &error);
+}
+
+class PictureTest : public ::testing::Test {
+  protected:
+    void SetUp() override { SetGameFolder(folder.Path()); }
+    void TearDown() override { SetGameFolder(std::filesystem::current_path()); }
+    TemporaryFolder folder;
+};
+
+TEST_F(PictureTest, AJpegNamedBinLoads) {
+    std::filesystem::create_directories(folder.Path() / "SLI" / "ROB");
+    WriteJpeg(folder.Path() / "SLI" / "ROB" / "unit12.bin");
+    PictureResult result = LoadPicture("\\sli\\rob\\UNIT12.bin");
+    ASSERT_TRUE(result.Ok()) << result.Error;
+    EXPECT_EQ(result.Picture.Width(), 16);
+    EXPECT_EQ(result.Picture.Height(), 8);
+    Color left = Color::FromPixel(result.Picture.RawPixel(2, 4));
+    Color right = Color::FromPixel(result.Picture.RawPixel(13, 4));
+    EXPECT_GT(left.R, 200);
+    EXPECT_LT(left.B, 60);
+    EXPECT_GT(right.B, 200);
+    EXPECT_LT(right.R, 60);
+}
+
+TEST_F(PictureTest, ABmpNamedJpgLoadsAsBmp) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 5, 3, 24, SDL_PIXELFORMAT_RGB24);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 10, 20, 30));
+    ASSERT_EQ(SDL_SaveBMP(surface, (folder.Path() / "pic.JPG").c_str()), 0);
+    SDL_FreeSurface(surface);
+    Bitmap picture;
+    std::string error;
+    ASSERT_TRUE(picture.LoadFromFile("pic.jpg", &error)) << error;
+    EXPECT_EQ(picture.Width(), 5);
+    EXPECT_EQ(Color::FromPixel(picture.RawPixel(4, 2)), Color(10, 20, 30));
+    EXPECT_EQ(picture.RawPixel(0, 0) >> 24, 0xFFu);
+}
+
+TEST_F(PictureTest, AGifKeepsItsTransparentPixelsOutOfDrawing) {
+    WriteGif(folder.Path() / "help.gif");
+    PictureResult result = LoadPicture("HELP.GIF");
+    ASSERT_TRUE(result.Ok()) << result.Error;
+    Bitmap target(3, 2, Colors::Red);
+    target.GetCanvas().Draw(0, 0, result.Picture);
+    EXPECT_EQ(target.GetCanvas().Pixel(0, 0), Colors::Red);
+    EXPECT_EQ(target.GetCanvas().Pixel(1, 0), Colors::Lime);
+    EXPECT_EQ(target.GetCanvas().Pixel(2, 1), Colors::Lime);
+}
+
+TEST_F(PictureTest, AMissingPictureIsReportedAndTheBitmapKept) {
+    Bitmap picture(7, 7, Colors::Blue);
+    std::string error;
+    EXPECT_FALSE(picture.LoadFromFile("\\SLI\\SCR\\FULL\\GRAD5.bmp", &error));
+    EXPECT_NE(error.find("GRAD5.bmp"), std::string::npos) << error;
+    EXPECT_EQ(picture.Width(), 7);
+    EXPECT_FALSE(PictureFileExists("\\SLI\\SCR\\FULL\\GRAD5.bmp"));
+}
+
+TEST_F(PictureTest, BrokenFilesAreReportedNotFatal) {
+    struct Case {
+        const char* Name;
+        std::string Content;
+    };
+    const Case cases[] = {
+        {"cut.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "garbage"},
+        {"cut.gif", "GIF89a\x03"},
+        {"cut.bmp", "BM\x01\x02"},
+        {"text.bmp", "not a picture at all"},
+        {"empty.jpg", ""},
+    };
+    for (const Case& c : cases) {
+        folder.Write(c.Name, c.Content);
+        PictureResult result = LoadPicture(c.Name);
+        EXPECT_FALSE(result.Ok()) << c.Name;
+        EXPECT_NE(result.Error.find(c.Name), std::string::npos) << result.Error;
+    }
+}
+
+}  // namespace
+}  // namespace marrowby
