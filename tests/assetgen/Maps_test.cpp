@@ -2,6 +2,7 @@
 // neighbour, the seeds sit well inside, and the written files read back as the game reads them.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -22,8 +23,14 @@
 namespace marrowby::assetgen {
 namespace {
 
+// Every test process writes its own folder: test runners start one process per test.
+std::filesystem::path ScratchFolder(const std::string& name) {
+    return std::filesystem::temp_directory_path() /
+           ("marrowby-" + name + "-" + std::to_string(::getpid()));
+}
+
 std::filesystem::path MapTestFolder() {
-    return std::filesystem::temp_directory_path() / "marrowby-maps-test";
+    return ScratchFolder("maps-test");
 }
 
 // A picture read back from its file: red, green, blue of every pixel.
@@ -329,7 +336,7 @@ TEST(BmpWriterTest, EightAndTwentyFourBitPicturesReadBackExactly) {
         indices.push_back(uint8_t(i % 3));
         rgb.insert(rgb.end(), {uint8_t(i * 10), uint8_t(255 - i), uint8_t(i * 3)});
     }
-    std::filesystem::path folder = std::filesystem::temp_directory_path() / "marrowby-bmp-test";
+    std::filesystem::path folder = ScratchFolder("bmp-test");
     ASSERT_TRUE(WriteFileBytes(folder / "eight.bmp", EncodeBmp8(width, height, indices, palette)));
     ASSERT_TRUE(WriteFileBytes(folder / "true.bmp", EncodeBmp24(width, height, rgb)));
     std::optional<ReadPicture> eight = LoadBmp(folder / "eight.bmp");
