@@ -70,7 +70,7 @@ void ResetPlayerPrefix(GameState& game) {
     fresh.Hour = 0;
     fresh.Minute = 0;
     game.Player = fresh;
-    game.Combat = CombatRecordBlock{};
+    game.Combat = CombatRecord{};
 }
 
 void BuildStationTypes(GameState& game) {

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "game/combat/rules/CombatRecord.h"
+#include "game/missions/rules/ScenarioState.h"
 #include "game/state/Capacities.h"
 #include "game/state/Catalog.h"
 #include "game/state/Country.h"
@@ -226,13 +228,6 @@ struct EventLogEntry {
 };
 static_assert(sizeof(EventLogEntry) == 4);
 
-// The combat state record, kept here so that a new game starts it from zeros; its fields belong
-// to the combat rules.
-inline constexpr int CombatRecordSize = 136;
-struct CombatRecordBlock {
-    std::array<uint8_t, CombatRecordSize> Bytes;
-};
-
 // A list of whole catalog-record copies (cargo, market offer, market view); line 0 is the header
 // whose Id holds the number of lines in use.
 using GoodsList = std::array<CatalogRec, ListSize>;
@@ -244,7 +239,7 @@ struct GameState {
     GameState& operator=(const GameState&) = default;
 
     PlayerState Player{};
-    CombatRecordBlock Combat{};
+    CombatRecord Combat{};  // the battle being prepared or fought; zeros outside battles
     CategoryTable Categories{};
     std::array<CatalogRec, CatalogSize> UnitCatalog{};                // id = index; 0 unused
     uint16_t CatalogCount = 0;                                        // highest id defined
@@ -259,6 +254,7 @@ struct GameState {
     std::array<EnemyGroupRec, MaxEnemyGroups + 1> EnemyGroups{};  // 1..20; 0 unused
     std::array<EventLogEntry, EventLogSize + 1> EventLog{};
     RandomState Random{};
+    ScenarioState Scenario{};  // mission catalog, starting conflicts, the day's news and moves
 
     // Never null: a plain GameState uses a fixed clock and a silent user interface.
     ClockAndChance* Clock;

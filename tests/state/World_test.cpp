@@ -31,7 +31,8 @@ TEST(GameStateTest, ThePlayerResetStartsOnDayOneAtMidnightWithSpeedOne) {
     player.MissionResult = 1;
     player.Score = 1234;
     player.PlayerName = "Someone";
-    game->Combat.Bytes[135] = 9;
+    game->Combat.Turn = 9;
+    game->Combat.Spare[33] = 9;
     ResetPlayerPrefix(*game);
 
     PlayerState expected{};
@@ -40,7 +41,8 @@ TEST(GameStateTest, ThePlayerResetStartsOnDayOneAtMidnightWithSpeedOne) {
     expected.MapViewMode = 1;
     expected.WelcomeFlag = 1;
     EXPECT_EQ(std::memcmp(&player, &expected, sizeof expected), 0);
-    EXPECT_EQ(game->Combat.Bytes[135], 0);
+    EXPECT_EQ(game->Combat.Turn, 0);
+    EXPECT_EQ(game->Combat.Spare[33], 0);
     EXPECT_EQ(FormatClock(*game), "00:00");
 }
 

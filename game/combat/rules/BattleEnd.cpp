@@ -1,0 +1,278 @@
+// The end of a battle: its consequences by result, the units that no longer fit, the targets'
+// strength kept after ten turns, and an enemy group leaving the country.
+#include "game/combat/rules/BattleEnd.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/combat/rules/Battle.h"
+#include "game/combat/rules/Turns.h"
+#include "game/state/CompanyUnits.h"
+#include "game/state/Format.h"
+#include "game/state/GameState.h"
+#include "game/state/MissionCheck.h"
+#include "game/state/Places.h"
+#include "game/state/Stations.h"
+
+namespace marrowby {
+
+namespace {
+
+constexpr int DialogEnemyRetreated = 105;
+constexpr int DialogGroupApproaching = 120;
+constexpr int BankSubCode = 42;
+constexpr int LeaveTheCountry = 101;
+constexpr int StatusLossForRobbery = 70;
+constexpr int MoveAttempts = 200;
+
+std::string CountryName(const GameState& game, int country) {
+    return IsCountry(country) ? game.Country(country).Name.Str() : std::string();
+}
+
+std::string StationTypeName(const GameState& game, int slot) {
+    if (!IsStationSlot(slot)) return {};
+    const int type = game.Stations[slot].Type;
+    return type >= 1 && type <= StationTypeCount ? game.StationTypes[type].Name.Str()
+                                                 : std::string();
+}
+
+void PlayerTargetLost(Battle& battle) {
+    GameState& game = battle.Game;
+    const CombatRecord& combat = game.Combat;
+    if (combat.StationBattle != 0) {
+        battle.View.ShowMessage("Your " + CountryName(game, combat.Country) + " " +
+                                StationTypeName(game, combat.StationIndex) + "\n" +
+                                " is destroyed");
+        ClearStationLink(game, combat.StationIndex);
+        return;
+    }
+    battle.View.ShowMessage("You are dead.");
+    if (!battle.Tutorial) game.Player.MissionResult = -1;
+}
+
+void BankRobbed(Battle& battle) {
+    GameState& game = battle.Game;
+    const CombatRecord& combat = game.Combat;
+    LogEvent(game, EventBankRobbed, combat.Country, SidePlayer);
+    game.Player.Cash += combat.Stake;
+    game.Player.CombatExitCode = LeaveTheCountry;
+    if (IsCountry(game.Player.CurrentCountry)) {
+        int8_t& status = game.Country(game.Player.CurrentCountry).CompanyStatus;
+        status = status < -30 ? -100 : static_cast<int8_t>(status - StatusLossForRobbery);
+    }
+    CheckMission(game, 0, true);
+    battle.View.ShowMessage("You`ve robbed the bank for " + FormatMoney(combat.Stake));
+}
+
+bool AnyGroupLeft(const GameState& game) {
+    for (int index = 1; index <= MaxEnemyGroups; ++index) {
+        const EnemyGroupRec& group = game.EnemyGroups[index];
+        if (group.Active != 0 && group.LeaderId != 0) return true;
+    }
+    return false;
+}
+
+void GroupDefeated(Battle& battle) {
+    GameState& game = battle.Game;
+    PlayerState& player = game.Player;
+    EnemyGroupRec& group = game.EnemyGroups[game.Combat.GroupIndex];
+    if (player.MissionType == MissionFindAndDestroy && group.LeaderId == player.MissionTarget)
+        player.MissionResult = 1;
+    group.Active = 0;
+    if (player.MissionType == MissionDeathMatch) {
+        LogEvent(game, EventGroupEliminated, group.LeaderId, SidePlayer);
+        if (!AnyGroupLeft(game)) player.MissionResult = 1;
+    }
+}
+
+bool IsGroupBattle(const CombatRecord& combat) {
+    const int code = combat.EncounterCode;
+    return combat.GroupIndex != 0 && ((code >= 101 && code <= 104) || (code >= 301 && code <= 304));
+}
+
+// --- Room for the units --------------------------------------------------------------------
+
+int UnitsAt(const GameState& game, int location) {
+    int count = 0;
+    for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
+        if (game.CompanyUnits[slot].CatalogId != 0 && game.CompanyUnits[slot].Location == location)
+            ++count;
+    return count;
+}
+
+// Whether selling the unit gives the convoy room back: aircraft that fly themselves take none.
+bool TakesCargoRoom(const GameState& game, int slot) {
+    const CompanyUnitRec& unit = game.CompanyUnits[slot];
+    if (unit.CatalogId == 0 || !IsCatalogId(unit.CatalogId)) return false;
+    const CatalogRec& entry = game.Entry(unit.CatalogId);
+    return !FliesItself(entry) && entry.Weight > 0;
+}
+
+template <typename Sellable>
+int UnitToSell(std::vector<int> joined, Sellable sellable) {
+    std::sort(joined.begin(), joined.end());
+    for (int slot : joined)
+        if (sellable(slot)) return slot;
+    for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
+        if (sellable(slot)) return slot;
+    return 0;
+}
+
+struct SoldUnit {
+    int UnitId;
+};
+
+std::vector<SoldUnit> SellSurplus(Battle& battle) {
+    GameState& game = battle.Game;
+    const CombatRecord& combat = game.Combat;
+    std::vector<SoldUnit> sold;
+    auto sell = [&](int slot) {
+        sold.push_back({game.CompanyUnits[slot].CatalogId});
+        RemoveCompanyUnit(game, slot);
+    };
+    if (combat.StationBattle != 0) {
+        if (!IsStationSlot(combat.StationIndex)) return sold;
+        const StationRec& station = game.Stations[combat.StationIndex];
+        if (station.Type == 0) return sold;
+        const int location = station.Country;
+        const int capacity = game.StationTypes[station.Type].Capacity;
+        auto atStation = [&](int slot) {
+            return game.CompanyUnits[slot].CatalogId != 0 &&
+                   game.CompanyUnits[slot].Location == location;
+        };
+        while (UnitsAt(game, location) > capacity) {
+            const int slot = UnitToSell(battle.JoinedSlots, atStation);
+            if (slot == 0) break;
+            sell(slot);
+        }
+        return sold;
+    }
+    // A cargo plane or a jet sold would free no room: only units riding in the cargo are sold.
+    auto riding = [&](int slot) {
+        return game.CompanyUnits[slot].Location == 0 && TakesCargoRoom(game, slot);
+    };
+    while (game.Player.FreeCargo < 0) {
+        const int slot = UnitToSell(battle.JoinedSlots, riding);
+        if (slot == 0) break;
+        sell(slot);
+    }
+    return sold;
+}
+
+}  // namespace
+
+void EndBattle(Battle& battle, int result) {
+    const CombatRecord& combat = battle.Game.Combat;
+    if (result == ResultPlayerTargetLost) PlayerTargetLost(battle);
+    if (result == ResultComputerTargetLost && combat.CombatType == CombatUrban &&
+        combat.SubCode == BankSubCode)
+        BankRobbed(battle);
+    if ((result == ResultComputerTargetLost || result == ResultBrokeThrough) &&
+        IsGroupBattle(combat))
+        GroupDefeated(battle);
+    if (result == ResultBrokeThrough) ShowMessageDialog(battle, DialogEnemyRetreated);
+}
+
+void PostBattleCapacityCheck(Battle& battle) {
+    GameState& game = battle.Game;
+    const CombatRecord& combat = game.Combat;
+    const std::vector<SoldUnit> sold = SellSurplus(battle);
+    for (const SoldUnit& unit : sold) {
+        const CatalogRec& entry = game.Entry(unit.UnitId);
+        std::string text = "No free capacity for:\n" + entry.Name.Str() + "\n";
+        if (combat.StationBattle != 0)
+            text += "in " + CountryName(game, combat.Country) + " " +
+                    StationTypeName(game, combat.StationIndex) + "\n";
+        text += "Unit sold for " + FormatMoney(entry.Price);
+        battle.View.ShowMessage(text);
+        game.Player.Cash += entry.Price;
+    }
+    battle.JoinedSlots.clear();
+}
+
+void WriteBackTargets(GameState& game) {
+    const CombatRecord& combat = game.Combat;
+    const int index = CombatStrengthIndex(game);
+    if (index < 0) return;
+    if (combat.StationBattle != 0) {
+        if (IsStationSlot(combat.StationIndex))
+            game.Stations[combat.StationIndex].CurStrength[index] = combat.Strength;
+        return;
+    }
+    if (combat.CombatType == CombatAir) {
+        if (combat.PlaneSlot != 0)
+            game.CompanyUnits[combat.PlaneSlot].Strength[index] = combat.Strength;
+        return;
+    }
+    const int sub = combat.SubCode;
+    if (sub == 21 || sub == 31 || sub == 41 || sub == 42 || sub == 43)
+        game.CompanyUnits[PlayerCharacterSlot].Strength[index] = combat.Strength;
+}
+
+// --- An enemy group leaving --------------------------------------------------------------
+
+namespace {
+
+bool HoldsOtherGroup(const GameState& game, int country, int except) {
+    for (int index = 1; index <= MaxEnemyGroups; ++index) {
+        const EnemyGroupRec& group = game.EnemyGroups[index];
+        if (index != except && group.Active != 0 && group.LeaderId != 0 && group.Country == country)
+            return true;
+    }
+    return false;
+}
+
+int NearbyDestination(GameState& game, int group, int from, int place) {
+    for (int attempt = 0; attempt < MoveAttempts; ++attempt) {
+        const int country = PickCountry(game, place, static_cast<uint16_t>(group + attempt));
+        if (IsCountry(country) && country != from && !HoldsOtherGroup(game, country, group))
+            return country;
+    }
+    return from;
+}
+
+int FarDestination(GameState& game, int group, int from) {
+    Randomize(game, TickSeed(game, 9 * group + 5 * game.Player.Minute));
+    for (int attempt = 0; attempt < MoveAttempts; ++attempt) {
+        const int country = RandomRange(game, 1, CountryCount + 1);
+        if (country != from) return country;
+    }
+    return from;
+}
+
+// The station that sees a group land: one in the country, else a Complex or Base next door.
+int Observer(const GameState& game, int country) {
+    if (!IsCountry(country)) return 0;
+    if (game.Country(country).StationSlot != 0) return country;
+    for (uint8_t neighbour : game.Country(country).Neighbours) {
+        if (neighbour == 0) break;
+        if (IsCountry(neighbour) && game.Country(neighbour).StationType >= 4) return neighbour;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int MoveGroupAway(Battle& battle, int group) {
+    GameState& game = battle.Game;
+    EnemyGroupRec& record = game.EnemyGroups[group];
+    const int from = record.Country;
+    Randomize(game, TickSeed(game, 5 * group + 7 * game.Player.Minute));
+    const int roll = RandomRange(game, 1, record.HomePlace != 0 ? 71 : 101);
+    int to = from;
+    if (roll <= 40 && IsCountry(from))
+        to = NearbyDestination(game, group, from, from);
+    else if (roll <= 70 && IsCountry(from))
+        to = NearbyDestination(game, group, from, FirstRegionCode - 1 + game.Country(from).Region);
+    else
+        to = FarDestination(game, group, from);
+    if (const int observer = to != from ? Observer(game, to) : 0; observer != 0) {
+        game.Player.DialogParams = {DialogGroupApproaching, observer, to, 0};
+        battle.View.ShowDialog(DialogGroupApproaching);
+    }
+    record.Country = static_cast<uint8_t>(to);
+    return to;
+}
+
+}  // namespace marrowby
