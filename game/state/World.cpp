@@ -1,6 +1,7 @@
 // Preparing the game world's data at program start, and resetting it whenever a game is left.
 #include "game/state/World.h"
 
+#include "game/missions/rules/MissionCatalog.h"
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -28,6 +29,7 @@ void ResetWorld(GameState& game) {
     PlaceCatalogEntries(game);
     ClearGameTables(game);
     ResetEnemyGroups(game);
+    BuildMissionCatalog(game);
 }
 
 }  // namespace marrowby
