@@ -11,7 +11,7 @@
 namespace marrowby {
 namespace {
 
-using testing::Portugal;
+using namespace testing;  // the countries of the market tests
 
 constexpr int CargoPlane = 300;  // 20 t at 300 mph
 constexpr int SlowPlane = 301;   // 10 t at 180 mph

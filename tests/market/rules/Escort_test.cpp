@@ -9,7 +9,7 @@
 namespace marrowby {
 namespace {
 
-using testing::Portugal;
+using namespace testing;  // the countries of the market tests
 
 constexpr int CargoPlane = 300;  // 20 t
 constexpr int Tank = 301;        // 30 strength points, 100000$

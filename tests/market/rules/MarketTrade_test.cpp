@@ -11,9 +11,7 @@
 namespace marrowby {
 namespace {
 
-using testing::France;
-using testing::Portugal;
-using testing::Spain;
+using namespace testing;  // the countries of the market tests
 
 constexpr int Rifle = 300;   // 1000$ base, 100 kg, made in Spain
 constexpr int Mortar = 301;  // 5000$ base, 400 kg

@@ -12,10 +12,7 @@
 namespace marrowby {
 namespace {
 
-using testing::Bulgaria;
-using testing::France;
-using testing::Portugal;
-using testing::Spain;
+using namespace testing;  // the countries of the market tests
 
 constexpr int Rifle = 300;     // rank 1, made here
 constexpr int OldRifle = 301;  // rank 0, sold on here, but this country's level refuses rank 0

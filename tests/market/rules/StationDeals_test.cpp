@@ -10,8 +10,7 @@
 namespace marrowby {
 namespace {
 
-using testing::France;
-using testing::Portugal;
+using namespace testing;  // the countries of the market tests
 
 constexpr int Lawyer = 300;
 constexpr int Jeep = 301;        // an army vehicle, 3 t

@@ -9,12 +9,7 @@
 namespace marrowby {
 namespace {
 
-using testing::Belize;
-using testing::Bulgaria;
-using testing::Finland;
-using testing::France;
-using testing::Portugal;
-using testing::Spain;
+using namespace testing;  // the countries of the market tests
 
 constexpr int Mortar = 300;  // rank 2, 10000$
 
