@@ -1,6 +1,7 @@
 // The script driver's commands.
 #include "platform/ScriptDriver.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -20,9 +21,8 @@ Point Centre(const Rect& r) {
 }
 
 bool ParseNumber(const std::string& text, int& value) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) return false;
-    value = std::stoi(text);
-    return true;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
 }
 
 std::string JoinTexts(const std::vector<std::string>& texts) {

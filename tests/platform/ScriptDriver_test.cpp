@@ -1,0 +1,126 @@
+// The script driver works the controls through injected input, as a person would.
+#include "platform/ScriptDriver.h"
+
+#include <gtest/gtest.h>
+
+#include "HeadlessApp.h"
+#include "platform/Button.h"
+#include "platform/CheckBox.h"
+#include "platform/ComboBox.h"
+#include "platform/Edit.h"
+#include "platform/Grid.h"
+#include "platform/ListBox.h"
+#include "platform/Panel.h"
+#include "platform/SpeedButton.h"
+
+namespace marrowby {
+namespace {
+
+class ControlsForm : public Form {
+  public:
+    ControlsForm() : Form("TF_TEST") {
+        State = WindowState::Maximized;
+        Border = BorderStyle::None;
+        edName.SetBounds(10, 10, 120, 21);
+        edName.MaxLength = 8;
+        cbKind.SetBounds(10, 40, 120, 21);
+        cbKind.Items = {"Alpha", "Beta", "Gamma", "Delta"};
+        cbKind.OnChange = [this] { ++kindChanges; };
+        lbItems.SetBounds(150, 10, 120, 100);
+        for (int i = 0; i < 30; ++i) lbItems.Items.push_back("Item " + std::to_string(i));
+        lbItems.OnClick = [this] { listClicks.push_back(lbItems.ItemIndex); };
+        dgRows.SetBounds(300, 10, 300, 150);
+        dgRows.SetColCount(3);
+        dgRows.SetRowCount(21);
+        dgRows.RowSelect = true;
+        for (int row = 1; row < 21; ++row) dgRows.SetCell(1, row, "Row " + std::to_string(row - 1));
+        panel.SetBounds(10, 300, 300, 60);
+        sbtDeploy.SetBounds(10, 10, 120, 30);
+        sbtDeploy.Caption = "Finish Deploy";
+        sbtDeploy.OnClick = [this] { ++deploys; };
+        chkSound.SetBounds(10, 200, 100, 17);
+        chkSound.Caption = "Sound";
+    }
+    void FormKeyPress(char& key) override { keys += key; }
+
+    Edit edName{*this, "edName"};
+    ComboBox cbKind{*this, "cbKind"};
+    ListBox lbItems{*this, "lbItems"};
+    Grid dgRows{*this, "dgRows"};
+    Panel panel{*this, "panel"};
+    SpeedButton sbtDeploy{panel, "sbtDeploy"};
+    CheckBox chkSound{*this, "chkSound"};
+    int kindChanges = 0, deploys = 0;
+    std::vector<int> listClicks;
+    std::string keys;
+};
+
+TEST_F(HeadlessTest, TheScriptTypesSelectsAndClicksThroughTheControls) {
+    ControlsForm form;
+    form.edName.SetText("old");
+    RunScript(form,
+              "expect-form TF_TEST\n"
+              "set edName Marrowby Ltd\n"  // longer than the edit takes
+              "select cbKind Gamma\n"
+              "select cbKind 1\n"
+              "select lbItems 25\n"  // scrolled out of view at first
+              "select lbItems Item 3\n"
+              "select dgRows Row 17\n"
+              "click Finish Deploy\n"
+              "click chkSound\n"
+              "click 700 500\n"  // the form itself: the edit loses nothing
+              "key Escape\n"
+              "key q\n"
+              "type A#b\n"
+              "shot controls.png\n");
+    EXPECT_EQ(form.edName.Text(), "Marrowby");
+    EXPECT_EQ(form.cbKind.Text(), "Beta");
+    EXPECT_EQ(form.kindChanges, 2);
+    EXPECT_EQ(form.lbItems.ItemIndex, 3);
+    EXPECT_EQ(form.listClicks.back(), 3);
+    EXPECT_NE(std::find(form.listClicks.begin(), form.listClicks.end(), 25), form.listClicks.end());
+    EXPECT_EQ(form.dgRows.Row(), 18);
+    EXPECT_EQ(form.deploys, 1);
+    EXPECT_TRUE(form.chkSound.Checked);
+    EXPECT_EQ(form.keys, std::string("\x1b") + "qA#b");
+    EXPECT_TRUE(std::filesystem::exists(shots.Path() / "controls.png"));
+}
+
+TEST_F(HeadlessTest, TheScriptReadsTheTopmostFormsTexts) {
+    ControlsForm form;
+    RunScript(form,
+              "if-form TF_OTHER click nothing-here\n"
+              "if-form TF_TEST click sbtDeploy\n"
+              "expect-message Sound\n");
+    EXPECT_EQ(form.deploys, 1);
+}
+
+TEST(ScriptParsing, RejectsBadLinesBeforeAnythingRuns) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"click\n", "line 1: click needs an argument"},
+        {"# a comment\n\nwait soon\n", "line 3: wait needs a number of milliseconds"},
+        {"key F13\n", "line 1: unknown key \"F13\""},
+        {"move 1\n", "line 1: move needs X Y"},
+        {"if-form TF_MENI jump 3\n", "line 1: unknown command \"jump\""},
+        {"dance\n", "line 1: unknown command \"dance\""},
+    };
+    for (auto [text, error] : cases) EXPECT_EQ(ParseScript(text).Error, error) << text;
+    ParsedScript good = ParseScript("click Finish Deploy  # the button\nkey Return\nquit\n");
+    ASSERT_EQ(good.Error, "");
+    ASSERT_EQ(good.Commands.size(), 3u);
+    EXPECT_EQ(good.Commands[0].Rest, "Finish Deploy");
+    EXPECT_EQ(good.Commands[2].Line, 3);
+}
+
+using ScriptDeathTest = HeadlessTest;
+
+TEST_F(ScriptDeathTest, AFailingCommandNamesItsLineAndExitsWithThree) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    ControlsForm form;
+    EXPECT_EXIT(RunScript(form, "expect-form TF_TEST\n\nclick sbtNowhere\n"),
+                ::testing::ExitedWithCode(3),
+                "script: line 3: no control called or captioned \"sbtNowhere\" on TF_TEST");
+}
+
+}  // namespace
+}  // namespace marrowby
