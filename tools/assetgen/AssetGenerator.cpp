@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/MapPictures.h"
 
 namespace marrowby::assetgen {
@@ -19,8 +20,9 @@ bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
             return false;
         }
     }
+    bool written = WriteManifestFiles(gameFolder);
     if (!WriteMapPictures(gameFolder)) return false;
-    return true;
+    return written;
 }
 
 }  // namespace marrowby::assetgen
