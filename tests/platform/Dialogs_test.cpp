@@ -53,54 +53,54 @@ class FileDialogTest : public HeadlessTest {
         game.Write("SAVE/notes.txt", "n");
     }
     void TearDown() override { SetGameFolder(std::filesystem::current_path()); }
+    // Runs the script over a form whose button btAsk opens the dialog; every answer in order.
+    std::vector<std::optional<std::filesystem::path>> Answers(bool saving,
+                                                              const std::string& script) {
+        AskingForm form;
+        std::vector<std::optional<std::filesystem::path>> answers;
+        form.action = [&] {
+            answers.push_back(saving ? ShowSaveDialog({"\\SAVE", ".sav", "Save Game", ""})
+                                     : ShowOpenDialog({"\\save", ".sav", "Load Game", ""}));
+        };
+        RunScript(form, script);
+        return answers;
+    }
     TemporaryFolder game;
 };
 
 TEST_F(FileDialogTest, SaveAddsTheExtensionAndRefusesNamesLeavingTheFolder) {
-    AskingForm form;
-    std::optional<std::filesystem::path> chosen;
-    form.action = [&] { chosen = ShowSaveDialog({"\\SAVE", ".sav", "Save Game", ""}); };
-    RunScript(form,
-              "click btAsk\n"
-              "expect-form SaveDialog\n"
-              "set edFileName ../../escape\n"
-              "click btOK\n"
-              "expect-message may not name a folder\n"
-              "click btOK\n"
-              "expect-form SaveDialog\n"
-              "set edFileName game3\n"
-              "click btOK\n"
-              "expect-form TF_ASK\n");
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, game.Path() / "SAVE" / "game3.sav");
+    auto answers = Answers(true,
+                           "click btAsk\n"
+                           "expect-form SaveDialog\n"
+                           "set edFileName ../../escape\n"
+                           "click btOK\n"
+                           "expect-message may not name a folder\n"
+                           "click btOK\n"
+                           "expect-form SaveDialog\n"
+                           "set edFileName game3\n"
+                           "click btOK\n"
+                           "expect-form TF_ASK\n");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0], game.Path() / "SAVE" / "game3.sav");
 }
 
 TEST_F(FileDialogTest, OpenListsTheFolderAndInsistsOnAnExistingFile) {
-    AskingForm form;
-    std::optional<std::filesystem::path> chosen;
-    form.action = [&] { chosen = ShowOpenDialog({"\\save", ".sav", "Load Game", ""}); };
-    RunScript(form,
-              "click btAsk\n"
-              "expect-form OpenDialog\n"
-              "expect-message second.SAV\n"
-              "set edFileName missing.sav\n"
-              "key Return\n"
-              "expect-message File not found.\n"
-              "key Return\n"
-              "select lbFiles second.SAV\n"
-              "click btOK\n"
-              "click btAsk\n"
-              "click btCancel\n");
-    EXPECT_FALSE(chosen);  // the second dialog was cancelled
-}
-
-TEST_F(FileDialogTest, OpenReturnsTheChosenFile) {
-    AskingForm form;
-    std::optional<std::filesystem::path> chosen;
-    form.action = [&] { chosen = ShowOpenDialog({"\\save", ".sav", "Load Game", ""}); };
-    RunScript(form, "click btAsk\nselect lbFiles 1\nclick btOK\n");
-    ASSERT_TRUE(chosen);
-    EXPECT_EQ(*chosen, game.Path() / "SAVE" / "second.SAV");
+    auto answers = Answers(false,
+                           "click btAsk\n"
+                           "expect-form OpenDialog\n"
+                           "expect-message second.SAV\n"
+                           "set edFileName missing.sav\n"
+                           "key Return\n"
+                           "expect-message File not found.\n"
+                           "key Return\n"
+                           "select lbFiles second.SAV\n"
+                           "click btOK\n"
+                           "click btAsk\n"
+                           "select lbFiles 0\n"
+                           "click btCancel\n");
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], game.Path() / "SAVE" / "second.SAV");
+    EXPECT_FALSE(answers[1]);  // cancelled
 }
 
 }  // namespace
