@@ -87,15 +87,16 @@ std::vector<uint8_t> Fill(const ReadPicture& picture, MapSeed seed, bool eightWa
 class MapsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        std::filesystem::remove_all(MapTestFolder());
-        written_ = WriteMapPictures(MapTestFolder());
         std::string error;
         geography_ = new std::optional<Geography>(
             ReadGeography(std::filesystem::path(MARROWBY_ASSET_SOURCE) / "countries.txt", error));
         game_ = std::make_unique<GameState>().release();
         BuildCountryTable(*game_);
         countries_ = new std::vector<MapCountry>(MapCountriesFromGame(*game_));
-        maps_ = new std::vector<MadeMap>(MakeAllMaps(**geography_, *countries_));
+        maps_ = new std::vector<MadeMap>();
+        if (geography_->has_value()) *maps_ = MakeAllMaps(**geography_, *countries_);
+        std::filesystem::remove_all(MapTestFolder());
+        written_ = WriteMadeMaps(MapTestFolder(), *maps_);
         table_ = new MapSeedTable();
         tableLoaded_ = table_->Load(GamePath(MapTestFolder(), MapSeedFile), tableError_);
         pictures_ = new std::vector<std::optional<ReadPicture>>();
@@ -260,6 +261,7 @@ TEST_F(MapsTest, BordersAreExactlyTheFillStoppingColour) {
 }
 
 TEST_F(MapsTest, MapsAreTheSameEveryRun) {
+    ASSERT_TRUE(geography_->has_value());
     std::vector<MadeMap> again = MakeAllMaps(**geography_, *countries_);
     ASSERT_EQ(again.size(), maps_->size());
     EXPECT_EQ(SeedTableText(again), SeedTableText(*maps_));
@@ -408,6 +410,7 @@ TEST(MapGeographyTest, RefusesMalformedExtracts) {
 
 // Every game country is found in the shapes, under its own name or a source name.
 TEST_F(MapsTest, EveryCountryHasAShape) {
+    ASSERT_TRUE(geography_->has_value());
     for (const MapCountry& country : *countries_) {
         bool found = false;
         for (std::string_view name : SourceNamesOfCountry(country.Name)) {

@@ -87,6 +87,16 @@ std::filesystem::path GamePath(const std::filesystem::path& gameFolder, std::str
     return path;
 }
 
+bool WriteMadeMaps(const std::filesystem::path& gameFolder, const std::vector<MadeMap>& maps) {
+    bool written = true;
+    for (const MadeMap& map : maps) written = WriteMap(gameFolder, map) && written;
+    std::string seeds = SeedTableText(maps);
+    written = WriteFileBytes(GamePath(gameFolder, MapSeedFile),
+                             std::vector<uint8_t>(seeds.begin(), seeds.end())) &&
+              written;
+    return WriteMapIcons(gameFolder) && written;
+}
+
 bool WriteMapPictures(const std::filesystem::path& gameFolder) {
     std::string error;
     std::optional<Geography> geography =
@@ -98,13 +108,7 @@ bool WriteMapPictures(const std::filesystem::path& gameFolder) {
     auto game = std::make_unique<GameState>();
     BuildCountryTable(*game);
     std::vector<MadeMap> maps = MakeAllMaps(*geography, MapCountriesFromGame(*game));
-    bool written = true;
-    for (const MadeMap& map : maps) written = WriteMap(gameFolder, map) && written;
-    std::string seeds = SeedTableText(maps);
-    written = WriteFileBytes(GamePath(gameFolder, MapSeedFile),
-                             std::vector<uint8_t>(seeds.begin(), seeds.end())) &&
-              written;
-    written = WriteMapIcons(gameFolder) && written;
+    bool written = WriteMadeMaps(gameFolder, maps);
     return ReportProblems(maps) && written;
 }
 

@@ -21,6 +21,9 @@ std::vector<MadeMap> MakeAllMaps(const Geography& geography,
 // The text of the seed table for the made maps.
 std::string SeedTableText(const std::vector<MadeMap>& maps);
 
+// Writes made maps, their seed table and the icons; false when a file cannot be written.
+bool WriteMadeMaps(const std::filesystem::path& gameFolder, const std::vector<MadeMap>& maps);
+
 // Reads the committed country shapes, makes every map and writes all of the map screen's files.
 // False (with a message on standard error) when the shapes cannot be read, a map has a seed
 // without room or a file cannot be written.
