@@ -431,21 +431,24 @@ int ComputerUnitCount(GameState& game, int code) {
 
 int PickCountryUnit(GameState& game, int group, int subtype, int country) {
     if (!IsCountry(country)) return 0;
+    // The first ids are unique persons (the characters and the group leaders): never a plain unit.
+    const int firstId = UniquePersonIds + 1;
     std::vector<int> found =
-        Candidates(game, group, subtype, UniquePersonIds + 1, MaxCandidates,
+        Candidates(game, group, subtype, firstId, MaxCandidates,
                    [&](const CatalogRec& entry) { return CountryFields(game, entry, country); });
     const int patron = game.Country(country).Patron;
     const size_t all = CatalogSize;
     if (found.empty())
-        found = Candidates(game, group, subtype, 1, all, [&](const CatalogRec& entry) {
+        found = Candidates(game, group, subtype, firstId, all, [&](const CatalogRec& entry) {
             return entry.Origin == patron && ItemAvailableInCountry(game, entry.Id, country);
         });
     if (found.empty())
-        found = Candidates(game, group, subtype, 1, all,
+        found = Candidates(game, group, subtype, firstId, all,
                            [&](const CatalogRec& entry) { return entry.Origin == patron; });
     // Still none: any unit of the kind, so that the country never fields an empty place.
     if (found.empty())
-        found = Candidates(game, group, subtype, 1, all, [](const CatalogRec&) { return true; });
+        found =
+            Candidates(game, group, subtype, firstId, all, [](const CatalogRec&) { return true; });
     if (found.empty()) return 0;
     Randomize(game, TickSeed(game, game.Clock->SystemRandom(500)));
     const int count = static_cast<int>(found.size());
