@@ -14,8 +14,7 @@ constexpr int MaxDraws = 200;
 constexpr int RedrawSalt = 131;
 constexpr int LastRegionCode = FirstRegionCode + RegionCount - 1;
 
-int FirstNeighbourThat(const GameState& game, int country,
-                       const std::function<bool(int)>& fits) {
+int FirstNeighbourThat(const GameState& game, int country, const std::function<bool(int)>& fits) {
     for (uint8_t neighbour : game.Country(country).Neighbours) {
         if (neighbour == 0) break;
         if (fits(neighbour)) return neighbour;
@@ -37,7 +36,8 @@ bool IsCountryInPlace(const GameState& game, int place, int country) {
 
 int PickCountryWhere(GameState& game, int place, int salt, const std::function<bool(int)>& fits) {
     for (int draw = 0; draw < MaxDraws; ++draw) {
-        const int country = PickCountry(game, place, static_cast<uint16_t>(salt + draw * RedrawSalt));
+        const int country =
+            PickCountry(game, place, static_cast<uint16_t>(salt + draw * RedrawSalt));
         if (country == 0) break;  // the place holds no country at all
         if (fits(country)) return country;
     }

@@ -60,7 +60,8 @@ std::vector<int> PeacefulNeighbours(const GameState& game, int country) {
         if (neighbour == 0) break;
         if (!IsCountry(neighbour) || neighbour == country) continue;
         const CountryRec& rec = game.Country(neighbour);
-        if (rec.StatusFlag != 0 && rec.PoliticalStatus == StatusNormal) partners.push_back(neighbour);
+        if (rec.StatusFlag != 0 && rec.PoliticalStatus == StatusNormal)
+            partners.push_back(neighbour);
     }
     return partners;
 }
@@ -102,9 +103,9 @@ bool TryStartConflict(GameState& game, int country, int status, bool randomPartn
 
 void AppendNews(NewsList& news, int country, int oldStatus, int newStatus) {
     if (news.Count >= MaxNewsItems) return;
-    news.Items[news.Count++] = NewsItem{NewsMarker, static_cast<uint8_t>(country),
-                                        static_cast<uint8_t>(oldStatus),
-                                        static_cast<uint8_t>(newStatus)};
+    news.Items[news.Count++] =
+        NewsItem{NewsMarker, static_cast<uint8_t>(country), static_cast<uint8_t>(oldStatus),
+                 static_cast<uint8_t>(newStatus)};
 }
 
 int ReplacementStatus(GameState& game, int country, int size) {

@@ -95,7 +95,8 @@ void FillStartingUnits(GameState& game, const MissionSource& source, MissionRec&
     size_t slot = 0;
     for (const StartingUnitSource& unit : source.Units) {
         if (slot == mission.Units.size()) break;
-        mission.Units[slot].CatalogId = static_cast<int16_t>(PickUnitForRequest(game, unit.Request));
+        mission.Units[slot].CatalogId =
+            static_cast<int16_t>(PickUnitForRequest(game, unit.Request));
         mission.Units[slot].Location = unit.Station;
         ++slot;
     }
@@ -163,8 +164,8 @@ MissionRec BuildMission(GameState& game, const MissionSource& source) {
     const int target = source.Target.empty() ? 0 : FindCatalogEntryByName(game, source.Target);
     mission.Target = static_cast<int16_t>(target);
     // Missions without a name of their own carry the name of the person they hunt.
-    mission.Name = source.Name.empty() && target != 0 ? game.Entry(target).Name.View()
-                                                      : source.Name;
+    mission.Name =
+        source.Name.empty() && target != 0 ? game.Entry(target).Name.View() : source.Name;
     mission.Goal = source.Goal;
     mission.Days = source.Days;
     mission.Cash = source.Cash;

@@ -62,7 +62,7 @@ struct MissionRec {
     int8_t StatusBias;
     uint8_t Pad255;
     std::array<EnemyGroupRec, MaxEnemyGroups> Groups;  // copied as they are into EnemyGroups
-    uint8_t BriefingVariant;                            // 0..2
+    uint8_t BriefingVariant;                           // 0..2
     uint8_t Spare817[3];
 };
 #pragma pack(pop)

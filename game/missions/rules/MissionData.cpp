@@ -301,7 +301,7 @@ std::vector<MissionSource> BuildSources() {
          {{1, "Col. Ruben Haight", Kind31Army, Aggressive, Usa, HomeFromClock, HomeFromClock,
            {{{3, 5, 5}, {1, 2, 4}, {1, 2, 6}}}},
           {2, "Maj. Lars Edvik", Kind31Army, Defensive, Usa, HomeFromClock, HomeFromClock,
-           {{{3, 5, 6}, {2, 2, 2}, {0, 0, 0}}}},
+           {{{3, 5, 6}, {2, 2, 3}, {0, 0, 0}}}},
           {3, "Capt. Dirk Strallon", Kind41Urban, Aggressive, Usa, HomeFromClock, HomeFromClock,
            {{{2, 5, 5}, {2, 5, 1}, {1, 5, 8}}}}}},
 

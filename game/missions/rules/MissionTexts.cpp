@@ -67,8 +67,9 @@ std::string ObjectiveText(const GameState& game, int type, int target, int goal,
 
 std::string MissionTypeText(int type) {
     constexpr std::array<std::string_view, 9> Texts = {
-        "",           "Quick Profit", "Find and Destroy", "Establish base", "Rob a Bank",
-        "Find & Rescue", "Make Profit", "",                 "Death-Match"};
+        "",           "Quick Profit",  "Find and Destroy", "Establish base",
+        "Rob a Bank", "Find & Rescue", "Make Profit",      "",
+        "Death-Match"};
     if (type < 0 || type >= int(Texts.size())) return {};
     return std::string(Texts[type]);
 }

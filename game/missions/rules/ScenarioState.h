@@ -14,8 +14,8 @@ struct ScenarioState {
     // Built once per program start and per reset and never changed, so copies of the game share it.
     std::shared_ptr<const MissionCatalog> Missions;
     ConflictPlan Conflicts{};
-    NewsList News{};            // rebuilt by every end of day
-    MovementList Movements{};   // rebuilt by every end of day and at the mission's start
+    NewsList News{};           // rebuilt by every end of day
+    MovementList Movements{};  // rebuilt by every end of day and at the mission's start
 };
 
 }  // namespace marrowby
