@@ -1,7 +1,6 @@
 // Temporary: manifest parts still being written.
 #include "tools/assetgen/Manifest.h"
 namespace marrowby::assetgen {
-void AddBackgrounds(std::vector<Asset>&) {}
 void AddLabels(std::vector<Asset>&) {}
 void AddMoneyPictures(std::vector<Asset>&) {}
 void AddStationPictures(std::vector<Asset>&) {}
