@@ -82,6 +82,12 @@ void RefreshCargoOffers(GameState& game) {
     }
 }
 
+int PrepareMarketScreen(GameState& game) {
+    RefreshCargoOffers(game);
+    FillMarketView(game, MarketGroupPeople);
+    return MarketGroupPeople;
+}
+
 MarketRowButtons ButtonsForMarketRow(const GameState& game, int line) {
     MarketRowButtons buttons;
     if (!IsLineInUse(game.MarketView, line)) return buttons;

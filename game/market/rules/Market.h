@@ -26,6 +26,10 @@ int FillMarketView(GameState& game, int viewGroup);
 // Sets each cargo lot's offer to what the current country pays for it now.
 void RefreshCargoOffers(GameState& game);
 
+// Readies the market screen's lists: each cargo lot's offer here, and the view of the group the
+// screen opens with (people), which it returns.
+int PrepareMarketScreen(GameState& game);
+
 // Which buttons a market view line allows.
 struct MarketRowButtons {
     bool Buy = false;

@@ -167,7 +167,9 @@ TEST_F(MarketTest, CargoRowsShowWhatWasPaidAndWhatThisCountryOffersNow) {
     AppendLine(game->CargoHold, lot);
 
     game->Player.CurrentCountry = France;
-    RefreshCargoOffers(*game);
+    BuildMarket(*game);
+    EXPECT_EQ(PrepareMarketScreen(*game), MarketGroupPeople) << "the screen opens on people";
+    EXPECT_EQ(IdsOf(game->MarketView), (std::vector<int>{Bodyguard}));
     EXPECT_EQ(game->CargoHold[1].ListAmount, 1800000) << "a tenth off in France, where it is made";
     EXPECT_EQ(game->CargoHold[2].ListAmount, 1000);
     game->Player.CurrentCountry = Portugal;
