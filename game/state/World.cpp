@@ -18,6 +18,7 @@ void PrepareWorld(GameState& game) {
     BuildCountryGroups(game);
     PlaceCatalogEntries(game);
     ClearGameTables(game);
+    BuildMissionCatalog(game);
 }
 
 void ResetWorld(GameState& game) {

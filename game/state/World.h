@@ -6,12 +6,11 @@ namespace marrowby {
 struct GameState;
 
 // Builds every table from the built-in data: the player record, categories, catalog, countries,
-// station types, country groups, placements, and empty lists. The mission catalog is built by its
-// own rules after this.
+// station types, country groups, placements, empty lists and the mission catalog.
 void PrepareWorld(GameState& game);
 // Restores the data of a fresh start (keeping the category table, the static country fields, the
-// country groups and the station types) and resets the enemy groups. The caller rebuilds the
-// mission catalog.
+// country groups and the station types), resets the enemy groups and rebuilds the mission
+// catalog.
 void ResetWorld(GameState& game);
 
 }  // namespace marrowby
