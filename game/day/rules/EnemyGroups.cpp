@@ -1,6 +1,8 @@
 // Enemy groups on the move: placement, the daily move, and what the company's stations see.
 #include "game/day/rules/EnemyGroups.h"
 
+#include <array>
+
 #include "game/day/rules/CountryPicks.h"
 #include "game/state/GameState.h"
 #include "game/state/Random.h"
@@ -71,7 +73,10 @@ int LongJump(GameState& game, int group, int from) {
 void WarnStations(GameState& game, int destination, GroupWarningUi& warnings) {
     const int observer = WatchingCountry(game, destination);
     if (observer == 0) return;
-    game.Player.DialogParams = {ApproachingGroupDialogCode, observer, destination, 0};
+    std::array<int32_t, 4>& params = game.Player.DialogParams;
+    params[0] = ApproachingGroupDialogCode;
+    params[1] = observer;
+    params[2] = destination;
     warnings.ShowApproachingGroupWarning(game);
 }
 

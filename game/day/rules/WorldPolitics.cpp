@@ -204,7 +204,8 @@ bool UpdateWorldPolitics(GameState& game) {
         if (started == 0) continue;
         // Neither side of a conflict that began today changes again the same day.
         done[started] = true;
-        if (IsPairStatus(status)) done[game.Country(started).Opponent] = true;
+        const int partner = game.Country(started).Opponent;
+        if (IsPairStatus(status) && IsCountry(partner)) done[partner] = true;
         AppendNews(news, started, StatusNormal, status);
     }
     return changed;

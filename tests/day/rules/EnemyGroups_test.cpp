@@ -94,6 +94,17 @@ TEST_F(EnemyGroupsTest, AGroupNeverJoinsAnotherNearBy) {
     }
 }
 
+TEST_F(EnemyGroupsTest, AGroupHemmedInAtHomeStaysWhereItIs) {
+    constexpr int Brazil = 51;
+    Group(1, Brazil, 203);
+    std::set<int> blocked = NearCountries(Brazil);
+    blocked.erase(Brazil);
+    ASSERT_LE(blocked.size(), 19u);
+    int group = 2;
+    for (int country : blocked) Group(group++, country);
+    for (int to : Destinations(1, Brazil)) EXPECT_EQ(to, Brazil);
+}
+
 TEST_F(EnemyGroupsTest, PlacementPutsGroupsWhereNoStationOrGroupIs) {
     Station(29, 5);
     Group(1, 0);
