@@ -218,9 +218,12 @@ void Application::ActivateTopForm() {
     if (top == activeForm_) return;
     Form* previous = activeForm_;
     activeForm_ = top;
-    if (previous && previous->Visible()) previous->FormDeactivate();
-    if (top) top->FormActivate();
     dirty_ = true;
+    if (previous && previous->Visible()) previous->FormDeactivate();
+    if (!top) return;
+    // Like a desktop dialog, a form comes up with its first control in tab order focused.
+    if (!top->FocusedControl()) input_->FocusNext(*top, false);
+    top->FormActivate();
 }
 
 int Application::RunModal(Form& form) {
