@@ -72,8 +72,9 @@ std::string UnitPicturePath(const CatalogRow& row) {
     return "\\SLI\\ROB\\" + std::string(row.Folder) + "\\" + std::string(row.Picture) + ".bin";
 }
 
-Raster DrawUnitPicture(const CatalogRow& row) {
-    int size = UnitPictureSize(row);
+Raster DrawUnitPicture(const CatalogRow& row) { return DrawUnitPicture(row, UnitPictureSize(row)); }
+
+Raster DrawUnitPicture(const CatalogRow& row, int size) {
     if (GroundOf(row) == Ground::People) return DrawPortrait(row, size);
     Ground ground = GroundOf(row);
     UnitSketch sketch(size, ground, SeedOf(row.Picture));

@@ -16,6 +16,8 @@ int UnitPictureSize(const CatalogRow& row);
 std::string UnitPicturePath(const CatalogRow& row);
 
 Raster DrawUnitPicture(const CatalogRow& row);
+// The same picture drawn at another size (the intro's large pictures).
+Raster DrawUnitPicture(const CatalogRow& row, int size);
 Raster DrawBlankPicture();
 
 // The kinds drawn by the picture families.
