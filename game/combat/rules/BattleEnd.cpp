@@ -8,11 +8,11 @@
 
 #include "game/combat/rules/Battle.h"
 #include "game/combat/rules/Turns.h"
+#include "game/day/rules/EnemyGroups.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
-#include "game/state/Places.h"
 #include "game/state/Stations.h"
 
 namespace marrowby {
@@ -20,11 +20,9 @@ namespace marrowby {
 namespace {
 
 constexpr int DialogEnemyRetreated = 105;
-constexpr int DialogGroupApproaching = 120;
 constexpr int BankSubCode = 42;
 constexpr int LeaveTheCountry = 101;
 constexpr int StatusLossForRobbery = 70;
-constexpr int MoveAttempts = 200;
 
 std::string CountryName(const GameState& game, int country) {
     return IsCountry(country) ? game.Country(country).Name.Str() : std::string();
@@ -214,65 +212,25 @@ void WriteBackTargets(GameState& game) {
 
 namespace {
 
-bool HoldsOtherGroup(const GameState& game, int country, int except) {
-    for (int index = 1; index <= MaxEnemyGroups; ++index) {
-        const EnemyGroupRec& group = game.EnemyGroups[index];
-        if (index != except && group.Active != 0 && group.LeaderId != 0 && group.Country == country)
-            return true;
+// The group move's warning, shown on the battle screen.
+class BattleGroupWarning final : public GroupWarningUi {
+  public:
+    explicit BattleGroupWarning(CombatView& view) : view_(view) {}
+    void ShowApproachingGroupWarning(GameState&) override {
+        view_.ShowDialog(ApproachingGroupDialogCode);
     }
-    return false;
-}
 
-int NearbyDestination(GameState& game, int group, int from, int place) {
-    for (int attempt = 0; attempt < MoveAttempts; ++attempt) {
-        const int country = PickCountry(game, place, static_cast<uint16_t>(group + attempt));
-        if (IsCountry(country) && country != from && !HoldsOtherGroup(game, country, group))
-            return country;
-    }
-    return from;
-}
-
-int FarDestination(GameState& game, int group, int from) {
-    Randomize(game, TickSeed(game, 9 * group + 5 * game.Player.Minute));
-    for (int attempt = 0; attempt < MoveAttempts; ++attempt) {
-        const int country = RandomRange(game, 1, CountryCount + 1);
-        if (country != from) return country;
-    }
-    return from;
-}
-
-// The station that sees a group land: one in the country, else a Complex or Base next door.
-int Observer(const GameState& game, int country) {
-    if (!IsCountry(country)) return 0;
-    if (game.Country(country).StationSlot != 0) return country;
-    for (uint8_t neighbour : game.Country(country).Neighbours) {
-        if (neighbour == 0) break;
-        if (IsCountry(neighbour) && game.Country(neighbour).StationType >= 4) return neighbour;
-    }
-    return 0;
-}
+  private:
+    CombatView& view_;
+};
 
 }  // namespace
 
 int MoveGroupAway(Battle& battle, int group) {
-    GameState& game = battle.Game;
-    EnemyGroupRec& record = game.EnemyGroups[group];
-    const int from = record.Country;
-    Randomize(game, TickSeed(game, 5 * group + 7 * game.Player.Minute));
-    const int roll = RandomRange(game, 1, record.HomePlace != 0 ? 71 : 101);
-    int to = from;
-    if (roll <= 40 && IsCountry(from))
-        to = NearbyDestination(game, group, from, from);
-    else if (roll <= 70 && IsCountry(from))
-        to = NearbyDestination(game, group, from, FirstRegionCode - 1 + game.Country(from).Region);
-    else
-        to = FarDestination(game, group, from);
-    if (const int observer = to != from ? Observer(game, to) : 0; observer != 0) {
-        game.Player.DialogParams = {DialogGroupApproaching, observer, to, 0};
-        battle.View.ShowDialog(DialogGroupApproaching);
-    }
-    record.Country = static_cast<uint8_t>(to);
-    return to;
+    BattleGroupWarning warning(battle.View);
+    const int destination = MoveEnemyGroup(battle.Game, group, &warning);
+    battle.Game.EnemyGroups[group].Country = static_cast<uint8_t>(destination);
+    return destination;
 }
 
 }  // namespace marrowby

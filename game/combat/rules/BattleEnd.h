@@ -13,8 +13,8 @@ void EndBattle(Battle& battle, int result);
 void PostBattleCapacityCheck(Battle& battle);
 // After ten turns: the targets keep the strength they ended with.
 void WriteBackTargets(GameState& game);
-// Moves an enemy group to another country and warns a station that sees it land; returns the new
-// country.
+// Moves an enemy group to another country (a station that sees it coming warns the player);
+// returns the new country.
 int MoveGroupAway(Battle& battle, int group);
 
 }  // namespace marrowby

@@ -94,7 +94,7 @@ TEST_F(SetupTest, AGroupFightsByItsKindInItsCountryAndAttacksWhenAggressive) {
         EXPECT_EQ(combat.StationBattle, 0);
         // The group's leader is the computer's target.
         EXPECT_EQ(combat.Name1, "Big Boss");
-        EXPECT_EQ(combat.ComputerUnitId, LeaderId);
+        EXPECT_EQ(int(combat.ComputerUnitId), LeaderId);
         EXPECT_EQ(combat.ComputerStrength, game->Entry(LeaderId).Strength[c.Type - 1]);
     }
 }
@@ -109,7 +109,7 @@ TEST_F(SetupTest, AGroupMeetingAStationFightsTheStationsGarrison) {
     EXPECT_EQ(combat.EncounterCode, 102);
     EXPECT_EQ(combat.StationBattle, 1);
     EXPECT_EQ(combat.StationIndex, game->Country(Farland).StationSlot);
-    EXPECT_EQ(combat.EligibleCount, 1);
+    EXPECT_EQ(int(combat.EligibleCount), 1);
     EXPECT_EQ(combat.Name, "Complex");
     EXPECT_EQ(combat.Kind, TargetStation);
     EXPECT_EQ(combat.UnitId, 4);
@@ -142,7 +142,7 @@ TEST_F(SetupTest, TheComputersTargetDependsOnWhoFights) {
         EXPECT_EQ(combat.Name1, c.Name1) << c.Code;
         EXPECT_EQ(combat.Name2, c.Name2) << c.Code;
         EXPECT_EQ(combat.ComputerKind, c.Kind) << c.Code;
-        EXPECT_EQ(combat.ComputerUnitId, c.Unit) << c.Code;
+        EXPECT_EQ(int(combat.ComputerUnitId), c.Unit) << c.Code;
         EXPECT_EQ(combat.ComputerStrength, c.Strength) << c.Code;
     }
 }
@@ -170,7 +170,7 @@ TEST_F(SetupTest, InTheAirTheFirstBiggestCargoPlaneIsTheTargetAndTheOtherMayFigh
     EXPECT_EQ(combat.UnitId, BigPlaneId);
     EXPECT_EQ(combat.Strength, 3);
     EXPECT_EQ(EligibleUnits(*game), (std::vector<int>{second, jet}));
-    EXPECT_EQ(combat.EligibleCount, 2);
+    EXPECT_EQ(int(combat.EligibleCount), 2);
 }
 
 TEST_F(SetupTest, ALoneCargoPlaneIsTheTargetAndNeverFights) {
@@ -203,7 +203,7 @@ TEST_F(SetupTest, WhoMayFightDependsOnTheCombatType) {
     MakeGroup(1, 11, Homeland, true, EnemyIdOfKind(41), 1);
     GenerateAttack(*game, 44, Homeland, 1);
     EXPECT_TRUE(EligibleUnits(*game).empty()) << "nobody joins a women combat";
-    EXPECT_EQ(game->Combat.EligibleCount, 0);
+    EXPECT_EQ(int(game->Combat.EligibleCount), 0);
 }
 
 TEST_F(SetupTest, DeployedUnitsFightWithTheStrengthOfTheirKind) {

@@ -162,7 +162,7 @@ TEST_F(BattleTest, AnArmyThatReachesAStationDestroysIt) {
     ASSERT_EQ(GenerateAttack(*game, 203, Homeland, Homeland), 203 & 0xFF);
     EXPECT_EQ(game->Combat.StationBattle, 1);
     EXPECT_EQ(game->Combat.StationIndex, station);
-    EXPECT_EQ(game->Combat.EligibleCount, 1);
+    EXPECT_EQ(int(game->Combat.EligibleCount), 1);
     EXPECT_EQ(game->Combat.Name, "Depot");
     EXPECT_EQ(game->Combat.Strength, 4);  // a depot's army defence
     PlaceComputerUnits(battle);
