@@ -8,6 +8,8 @@
 #include <string>
 
 #include "game/shell/PlatformServices.h"
+#include "game/shell/Screens.h"
+#include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
 #include "platform/Application.h"
 #include "platform/CommandRunner.h"
@@ -113,12 +115,13 @@ int main(int argc, char** argv) {
         app.SetIdleHandler(driver.get());
     }
 
-    // The screens, created once in the game's order; the main menu is the main window.
-    TF_MENI menu;
-    F_MENI = &menu;
-    menu.Create();
+    // The world first, then the screens, created once in the game's order; the main menu is
+    // the main window.
+    PrepareGame(services, services);
+    CreateScreens();
 
-    app.Run(menu);
+    app.Run(*F_MENI);
+    DestroyScreens();
     InstallCommandRunner(nullptr);
     return app.ExitCode();
 }

@@ -1,0 +1,80 @@
+// Creation of the game's screens in their fixed order, and their ownership for the whole run.
+#include "game/shell/Screens.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/shell/U5_meni.h"
+
+namespace marrowby {
+
+namespace {
+
+struct OwnedScreen {
+    std::unique_ptr<Form> form;
+    std::function<void()> clearPointer;
+};
+
+std::vector<OwnedScreen>& OwnedScreens() {
+    static std::vector<OwnedScreen> screens;
+    return screens;
+}
+
+// Makes the one instance of a screen, points its global at it and runs its FormCreate.
+template <class Screen>
+void CreateScreen(Screen*& global) {
+    auto form = std::make_unique<Screen>();
+    global = form.get();
+    OwnedScreens().push_back({std::move(form), [&global] { global = nullptr; }});
+    global->Create();
+}
+
+}  // namespace
+
+// Each screen has one line here, at its place in the order; a screen that is not built yet
+// keeps its place as a comment.
+void CreateScreens() {
+    CreateScreen(F_MENI);
+    // F_SCEN
+    // F_igrac
+    // f_mapa
+    // F_BUY
+    // F_UVOD
+    // F2_SERVIS
+    // F_pratnja
+    // F_COMBAT
+    // F_BAZA
+    // F_kupisebi
+    // F_NEWS
+    // F_PUT
+    // F_DOLAR
+    // F_BaKu
+    // F_LET
+    // F_SPY
+    // F_poruka
+    // F0_KARA
+    // F_POR_ost
+    // F_PORraz
+    // F_HQ
+    // F_Baza3
+    // F_ALL
+    // F_noviDan
+    // F_pobeda
+    // F_SKOR
+    // F_QHELP
+    // FSUBMIT
+    // F_misija
+    // F_tut
+}
+
+// The last screens created go first.
+void DestroyScreens() {
+    std::vector<OwnedScreen>& screens = OwnedScreens();
+    while (!screens.empty()) {
+        screens.back().clearPointer();
+        screens.pop_back();
+    }
+}
+
+}  // namespace marrowby
