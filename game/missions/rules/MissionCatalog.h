@@ -17,7 +17,9 @@ inline constexpr int MissionStartingUnits = 15;
 inline constexpr int MissionStartingStations = 15;
 inline constexpr int MissionStatusPresets = 10;
 
-#pragma pack(push, 1)
+// Packed to two bytes: the enemy groups inside keep the two-byte alignment of their own record,
+// and the asserts below pin every offset of the 820 bytes.
+#pragma pack(push, 2)
 // A unit the company starts with: Location 0 travels with the player, n stands in the n-th
 // starting station.
 struct StartingUnitRec {
