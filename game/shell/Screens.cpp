@@ -5,6 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "game/market/U70_BUY.h"
+#include "game/market/U70_pratnja.h"
+#include "game/market/U71_dolar.h"
+#include "game/market/U90_BAZA.h"
+#include "game/market/U92_BaKu.h"
+#include "game/market/U93_Baz3.h"
+#include "game/market/u72_kupiSebi.h"
 #include "game/shell/U5_meni.h"
 
 namespace marrowby {
@@ -39,17 +46,17 @@ void CreateScreens() {
     // F_SCEN
     // F_igrac
     // f_mapa
-    // F_BUY
+    CreateScreen(F_BUY);
     // F_UVOD
     // F2_SERVIS
-    // F_pratnja
+    CreateScreen(F_pratnja);
     // F_COMBAT
-    // F_BAZA
-    // F_kupisebi
+    CreateScreen(F_BAZA);
+    CreateScreen(F_kupisebi);
     // F_NEWS
     // F_PUT
-    // F_DOLAR
-    // F_BaKu
+    CreateScreen(F_DOLAR);
+    CreateScreen(F_BaKu);
     // F_LET
     // F_SPY
     // F_poruka
@@ -57,7 +64,7 @@ void CreateScreens() {
     // F_POR_ost
     // F_PORraz
     // F_HQ
-    // F_Baza3
+    CreateScreen(F_Baza3);
     // F_ALL
     // F_noviDan
     // F_pobeda

@@ -1,0 +1,190 @@
+// The escort screen TF_pratnja.
+#include "game/market/U70_pratnja.h"
+
+#include "game/market/MarketScreens.h"
+#include "game/market/rules/CompanyPurchase.h"
+#include "game/market/rules/Escort.h"
+#include "game/market/rules/Market.h"
+#include "game/shell/TheGame.h"
+#include "game/state/Format.h"
+#include "platform/Application.h"
+
+namespace marrowby {
+
+TF_pratnja* F_pratnja = nullptr;
+
+namespace {
+constexpr int CardLeft = 244, CardTop = 130;
+constexpr int StatsLeft = CardLeft + 86;
+const Rect CardArea = Rect::FromSize(CardLeft - 4, CardTop - 4, 200, 120);
+
+void SetUpButton(Control& button, const char* caption, int left, int top, int width,
+                 std::function<void()> action) {
+    button.Caption = caption;
+    button.SetBounds(left, top, width, 26);
+    button.Font.Name = "ARIAL";
+    button.Font.SetSize(9);
+    button.Font.Bold = true;
+    button.OnClick = std::move(action);
+}
+}  // namespace
+
+TF_pratnja::TF_pratnja() : Form("TF_pratnja") {
+    Caption = "Company Escort Units";
+    Border = BorderStyle::None;
+    State = WindowState::Maximized;
+    Color = Colors::Black;
+    lbNaslov.Transparent = true;
+    lbNaslov.Font.Name = "ARIAL";
+    lbNaslov.Font.SetSize(16);
+    lbNaslov.Font.Bold = true;
+    lbNaslov.Font.Color = Colors::Yellow;
+    lbNaslov.SetCaption("Company Escort Units");
+    lbNaslov.Left = 252;
+    lbNaslov.Top = 22;
+    SetUpButton(btGORE, "UP", 0, 0, 60, [this] { btGOREClick(); });
+    SetUpButton(btDOLE, "Down", 0, 0, 60, [this] { btDOLEClick(); });
+    SetUpButton(sbtREPAIR, "Repair Unit", CardLeft, 270, 120, [this] { sbtREPAIRClick(); });
+    SetUpButton(sbtProdaj, "Sell Unit", CardLeft + 130, 270, 120, [this] { sbtProdajClick(); });
+    SetUpButton(Button1, "Close", 480, 560, 100, [this] { Button1Click(); });
+    Button1.Cancel = true;
+    SetUpButton(btMINIMIZE, "_", 776, 2, 20, [this] { btMINIMIZEClick(); });
+    btMINIMIZE.Height = 18;
+}
+
+void TF_pratnja::FormCreate() {
+    background_ = LoadScreenPicture("\\SLI\\SCR\\FULL\\GRAD2.JPG");
+    plate_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\LUK.BMP");
+    frame_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRbox.BMP");
+    lampDark_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRlamD.BMP");
+    lampLight_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRlamL.BMP");
+    bar_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\lamH1.BMP");
+    for (Bitmap* picture : {&lampDark_, &lampLight_, &bar_}) {
+        picture->Transparent = true;
+        picture->SetTransparentColor(Colors::White);
+    }
+}
+
+void TF_pratnja::PrepareEscortScreen() {
+    btGORE.SetBounds(EscortGridLeft + EscortGridWidth + 14, EscortGridTop + 4, 60, 26);
+    btDOLE.SetBounds(EscortGridLeft + EscortGridWidth + 14, EscortGridTop + EscortGridHeight - 30,
+                     60, 26);
+}
+
+// The list is built when the screen opens: a sale leaves its cell blank until the next time.
+void TF_pratnja::FormShow() {
+    scroll_ = 0;
+    entries_ = EscortUnits(Game());
+    selectedEntry_ = 0;
+    selectedSlot_ = 0;
+    sbtREPAIR.Enabled = false;
+}
+
+void TF_pratnja::FormPaint() {
+    Canvas& canvas = GetCanvas();
+    DrawIfLoaded(canvas, 0, 0, background_);
+    DrawIfLoaded(canvas, 3, 3, frame_);
+    DrawIfLoaded(canvas, 240, 14, plate_);
+    DrawIfLoaded(canvas, 240, 60, bar_);
+    DrawIfLoaded(canvas, EscortGridLeft + EscortGridWidth + 40, 40, lampDark_);
+    DrawIfLoaded(canvas, 776, 40, lampLight_);
+    DrawEscortGrid(canvas, entries_, scroll_);
+    ClearCardArea(canvas);
+    DrawSelectedCard(canvas);
+}
+
+void TF_pratnja::ClearCardArea(Canvas& canvas) {
+    canvas.Brush = Brush{Colors::Black, BrushStyle::Solid};
+    canvas.FillRect(CardArea);
+}
+
+void TF_pratnja::DrawSelectedCard(Canvas& canvas) {
+    if (CompanyUnitAt(Game(), selectedSlot_) == nullptr) return;
+    DrawCompanyUnitCard(canvas, CardLeft, CardTop, selectedSlot_);
+    DrawCompanyUnitStats(canvas, StatsLeft, CardTop, selectedSlot_);
+}
+
+void TF_pratnja::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
+    if (button != MouseButton::Left) return;
+    const int entry = EscortEntryAt(x, y, scroll_);
+    if (entry < 1 || entry > int(entries_.size()) || entries_[entry - 1] == 0) return;
+    selectedEntry_ = entry;
+    selectedSlot_ = entries_[entry - 1];
+    sbtREPAIR.Enabled = NeedsRepair(Game(), selectedSlot_);
+    Canvas& canvas = GetCanvas();
+    ClearCardArea(canvas);
+    DrawSelectedCard(canvas);
+}
+
+void TF_pratnja::btGOREClick() {
+    PlayClick();
+    if (scroll_ <= 0) return;
+    SlideEscortGrid(*this, entries_, scroll_, -1);
+    --scroll_;
+    Invalidate();
+}
+
+void TF_pratnja::btDOLEClick() {
+    PlayClick();
+    if (scroll_ + EscortRowsShown >= int(entries_.size()) / 2 + 1) return;
+    SlideEscortGrid(*this, entries_, scroll_, +1);
+    ++scroll_;
+    Invalidate();
+}
+
+void TF_pratnja::sbtREPAIRClick() {
+    PlayClick();
+    GameState& game = Game();
+    const CompanyUnitRec* unit = CompanyUnitAt(game, selectedSlot_);
+    if (unit == nullptr || !NeedsRepair(game, selectedSlot_)) return;
+    const CatalogRec& entry = game.Entry(unit->CatalogId);
+    const std::string question =
+        "Do you want to repair\n" + SubtypeName(game, entry.Group, entry.Subtype) + " " +
+        entry.Name.Str() + "\n\nfor " + FormatMoney(RepairCost(game, selectedSlot_));
+    if (!AskYesNo(question)) return;
+    const RepairResult result = RepairUnit(game, selectedSlot_);
+    if (result.Refused()) ShowRefusal(result);
+    if (!result.Done()) return;
+    sbtREPAIR.Enabled = false;
+    Invalidate();
+}
+
+void TF_pratnja::sbtProdajClick() {
+    PlayClick();
+    GameState& game = Game();
+    const CompanyUnitRec* unit = CompanyUnitAt(game, selectedSlot_);
+    if (unit == nullptr) return;
+    const UnitSaleResult check = CheckUnitSale(game, selectedSlot_);
+    if (check.Refused()) ShowRefusal(check);
+    if (!check.Done()) return;
+    const std::string question = "\nDo you want to sell\n" +
+                                 game.Entry(unit->CatalogId).Name.Str() + "\nfor  " +
+                                 FormatMoney(check.Price);
+    if (!AskYesNo(question)) return;
+    const UnitSaleResult result = SellUnit(game, selectedSlot_);
+    if (result.Refused()) ShowRefusal(result);
+    if (!result.Done()) return;
+    entries_[selectedEntry_ - 1] = 0;
+    selectedEntry_ = 0;
+    selectedSlot_ = 0;
+    sbtREPAIR.Enabled = false;
+    Invalidate();
+    if (result.MissionWon) Close();
+}
+
+void TF_pratnja::Button1Click() {
+    PlayClick();
+    Close();
+}
+
+void TF_pratnja::btMINIMIZEClick() {
+    Application::Instance().Minimize();
+}
+
+void OpenEscort() {
+    if (F_pratnja == nullptr) return;
+    F_pratnja->PrepareEscortScreen();
+    F_pratnja->ShowModal();
+}
+
+}  // namespace marrowby

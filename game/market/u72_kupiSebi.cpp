@@ -1,0 +1,90 @@
+// The dialog TF_kupisebi.
+#include "game/market/u72_kupiSebi.h"
+
+#include "game/market/MarketScreens.h"
+#include "game/market/rules/CompanyPurchase.h"
+#include "game/market/rules/GoodsLists.h"
+#include "game/shell/TheGame.h"
+#include "game/state/Format.h"
+
+namespace marrowby {
+
+TF_kupisebi* F_kupisebi = nullptr;
+
+namespace {
+void SetUpLine(Label& label, int top, int size, bool bold, marrowby::Color colour) {
+    label.AutoSize = false;
+    label.Transparent = true;
+    label.Alignment = Alignment::Center;
+    label.SetBounds(4, top, 284, 18);
+    label.Font.Name = "ARIAL";
+    label.Font.SetSize(size);
+    label.Font.Bold = bold;
+    label.Font.Color = colour;
+}
+}  // namespace
+
+TF_kupisebi::TF_kupisebi() : Form("TF_kupisebi") {
+    Caption = "Buy for Company Forces";
+    Border = BorderStyle::None;
+    Position = FormPosition::ScreenCenter;
+    Color = Colors::Black;
+    SetClientSize(292, 237);
+    SetUpLine(lb01, 132, 10, true, Colors::Yellow);
+    SetUpLine(LB02, 150, 10, true, Colors::Yellow);
+    SetUpLine(LB03, 170, 10, true, Colors::White);
+    SetUpLine(lbCancel, 222, 7, false, Colors::Silver);
+    lbCancel.SetCaption("Click to cancel");
+    lbCancel.OnClick = [this] { btCancelClick(); };
+    btKUPI.Caption = "Buy";
+    btKUPI.SetBounds(50, 192, 90, 26);
+    btKUPI.Default = true;
+    btKUPI.OnClick = [this] { btKUPIClick(); };
+    btCancel.Caption = "Cancel";
+    btCancel.SetBounds(152, 192, 90, 26);
+    btCancel.Cancel = true;
+    btCancel.OnClick = [this] { btCancelClick(); };
+}
+
+int TF_kupisebi::Confirm(int line) {
+    const GameState& game = Game();
+    if (!IsLineInUse(game.MarketView, line)) return 0;
+    const CatalogRec& row = game.MarketView[line];
+    line_ = line;
+    Tag = row.Id;
+    lb01.SetCaption("You want to buy " + row.Name.Str());
+    LB02.SetCaption("for company forces?");
+    LB03.SetCaption("Unit price: " + FormatMoney(row.Price));
+    ShowModal();
+    return Tag;
+}
+
+void TF_kupisebi::FormActivate() {}
+
+void TF_kupisebi::FormPaint() {
+    Canvas& canvas = GetCanvas();
+    DrawIfLoaded(canvas, 0, 0, LoadScreenPicture("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
+    canvas.Pen = Pen{Colors::Black, 3};
+    canvas.Line(0, ClientHeight() - 2, ClientWidth(), ClientHeight() - 2);
+    canvas.Line(ClientWidth() - 2, 0, ClientWidth() - 2, ClientHeight());
+}
+
+void TF_kupisebi::btKUPIClick() {
+    PlayClick();
+    const CompanyPurchaseResult result = BuyForCompany(Game(), line_);
+    if (result.Refused()) ShowRefusal(result);
+    Tag = result.Done() ? result.Slot : 0;
+    Close();
+}
+
+void TF_kupisebi::btCancelClick() {
+    Tag = 0;
+    Close();
+}
+
+// A click anywhere but on "Buy" cancels.
+void TF_kupisebi::FormClick() {
+    btCancelClick();
+}
+
+}  // namespace marrowby
