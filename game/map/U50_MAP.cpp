@@ -1,0 +1,431 @@
+// The world map screen: views, colour modes, drawing, clicks and the buttons.
+#include "game/map/U50_MAP.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "game/map/MapPainter.h"
+#include "game/map/MapPanels.h"
+#include "game/map/U52_PUT.h"
+#include "game/map/U54_LET.h"
+#include "game/map/rules/MapNavigation.h"
+#include "game/shell/TheGame.h"
+#include "game/shell/U5_meni.h"
+#include "game/state/GameState.h"
+#include "game/state/SaveFile.h"
+#include "game/state/SoundEffects.h"
+#include "platform/Application.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+#include "platform/PathResolver.h"
+
+namespace marrowby {
+
+Tf_mapa* f_mapa = nullptr;
+
+namespace {
+
+constexpr int MyStatusOffset = 100;
+constexpr int StandardLabels = 1;
+constexpr int DetailLabels = 2;
+constexpr const char* QuitQuestion = "Are you sure you want to quit the game?";
+
+void PlayClick() {
+    PlaySoundEffect(Game(), ClickSoundId);
+}
+
+void SetUpButton(SpeedButton& button, const char* caption, const char* hint, int x, int y,
+                 int width, int height, std::function<void()> action) {
+    button.Caption = caption;
+    button.Hint = hint;
+    button.ShowHint = hint[0] != '\0';
+    button.SetBounds(x, y, width, height);
+    button.Font.Name = "ARIAL";
+    button.Font.SetSize(8);
+    button.Font.Bold = true;
+    button.OnClick = std::move(action);
+}
+
+bool AnyStation(const GameState& game) {
+    for (int slot = 1; slot <= MaxStations; ++slot) {
+        if (game.Stations[slot].Type != 0) return true;
+    }
+    return false;
+}
+
+bool InMapArea(int x, int y) {
+    return x >= 0 && y >= 0 && x < MapWidth && y < MapHeight;
+}
+
+}  // namespace
+
+Tf_mapa::Tf_mapa() : Form("Tf_mapa") {
+    Caption = "MRWB";
+    Border = BorderStyle::None;
+    State = WindowState::Maximized;
+    Color = Colors::Silver;
+    SetClientSize(800, 551);
+    SetUpControls();
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+void Tf_mapa::SetUpControls() {
+    sbtHelp.Hint = "Quick Help";
+    SetUpButton(sbtHelp, "?", "Quick Help", 748, 4, 22, 20, [this] { sbtHelpClick(); });
+    btMINIMIZE.Caption = "_";
+    btMINIMIZE.SetBounds(774, 4, 22, 20);
+    btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+
+    panelBTview.SetBounds(604, 28, 192, 24);
+    panelBTview.BevelOuter = Bevel::None;
+    panelBTview.ParentBackground = true;
+    SetUpButton(sbtSTANDARD, "Standard", "Map shows country political situation", 0, 0, 64, 24,
+                [this] { sbtSTANDARDClick(); });
+    SetUpButton(sbtDetail, "Detail", "Map shows political situation and your company status", 64, 0,
+                64, 24, [this] { sbtDetailClick(); });
+    SetUpButton(sbtMyStatus, "My Status", "Map shows your company status", 128, 0, 64, 24,
+                [this] { sbtMyStatusClick(); });
+    SetUpButton(sbtWordl, "World", "", 604, 56, 94, 24, [this] { sbtWordlClick(); });
+    SetUpButton(sbtMission, "Mission", "", 702, 56, 94, 24, [this] { sbtMissionClick(); });
+    SetUpButton(sbtStats, "Statistics", "", 604, 82, 62, 24, [this] { sbtStatsClick(); });
+    SetUpButton(sbtSave, "Save", "", 669, 82, 62, 24, [this] { sbtSaveClick(); });
+    SetUpButton(sbtMenu, "Exit", "", 734, 82, 62, 24, [this] { sbtMenuClick(); });
+
+    panelDugmici.SetBounds(604, 232, 192, 178);
+    panelDugmici.BevelOuter = Bevel::None;
+    panelDugmici.ParentBackground = true;
+    SetUpButton(sbtBUY, "Market", "Buy/Sell goods from your cargo or Hire units for your company",
+                2, 2, 92, 56, [this] { sbtBUYClick(); });
+    SetUpButton(sbtBAZA, "", "Establish/upgrade your Company Station in current country", 98, 2, 92,
+                56, [this] { sbtBAZAClick(); });
+    SetUpButton(sbtPRATNJA, "Escort", "View/Sell/Repair your Company Escort Units ", 2, 62, 92, 56,
+                [this] { sbtPRATNJAClick(); });
+    SetUpButton(sbtBAZEpregled, "Stations", "View all your Company Stations in the world", 98, 62,
+                92, 56, [this] { sbtBAZEpregledClick(); });
+    SetUpButton(sbtBANKA, "Rob Bank", "Try to rob local country bank", 2, 122, 188, 50,
+                [this] { sbtBANKAClick(); });
+
+    lbLEAVE.Caption = " Leave the country immediately! ";
+    lbLEAVE.Color = Colors::Red;
+    lbLEAVE.Font.Name = "ARIAL";
+    lbLEAVE.Font.SetSize(10);
+    lbLEAVE.Font.Bold = true;
+    lbLEAVE.Font.Color = Colors::Yellow;
+    lbLEAVE.SetCaption(lbLEAVE.Caption);
+    lbLEAVE.Left = 300 - lbLEAVE.Width / 2;
+    lbLEAVE.Top = 6;
+    lbLEAVE.Visible = false;
+
+    SetUpRegionLabel(lbEVR, 1, 233, 130, 47, 17);
+    SetUpRegionLabel(lbAME, 2, 128, 233, 46, 23);
+    SetUpRegionLabel(lbJAM, 3, 79, 396, 49, 20);
+    SetUpRegionLabel(lbMIS, 4, 411, 303, 38, 20);
+    SetUpRegionLabel(lbAZI, 5, 500, 365, 33, 15);
+    SetUpRegionLabel(lbAFR, 6, 257, 340, 36, 15);
+}
+
+// A transparent click area on the world map with the region's name; a name wider than the area
+// widens it.
+void Tf_mapa::SetUpRegionLabel(Label& label, int region, int x, int y, int width, int height) {
+    label.Transparent = true;
+    label.Font.Name = "ARIAL";
+    label.Font.SetSize(7);
+    label.Font.Bold = true;
+    label.Font.Color = Colors::Navy;
+    label.SetCaption(RegionName(region));
+    label.AutoSize = false;
+    label.SetBounds(x, y, std::max(width, label.Width), std::max(height, label.Height));
+    label.Cursor = CursorKind::Cross;
+    label.OnClick = [this, region] {
+        if (Game().Player.MapMode == WorldMapView) ShowView(region);
+    };
+}
+
+void Tf_mapa::FormCreate() {
+    rightPanel_.LoadFromFile("\\SLI\\SCR\\K00.BMP");
+    rightFrame_.LoadFromFile("\\SLI\\SCR\\LABEL\\lamV2L.BMP");
+    rightFrame_.Transparent = true;
+    rightFrame_.SetTransparentColor(Colors::White);
+    visitGlyph_.LoadFromFile("\\SLI\\SCR\\BT\\btVISIT.BMP");
+    establishGlyph_.LoadFromFile("\\SLI\\SCR\\BT\\btESTABLISH.BMP");
+}
+
+// Every showing starts on the world map in the political colours.
+void Tf_mapa::FormShow() {
+    mapInputEnabled_ = true;
+    baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
+    composedMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
+    GameState& game = Game();
+    game.Player.MapViewMode = StandardLabels;
+    game.Player.MapMode = WorldMapView;
+    LoadBaseMap(WorldMapView);
+    RefreshButtons();
+    SetStationGlyph();
+}
+
+void Tf_mapa::FormClose(CloseAction&) {
+    baseMap_ = Bitmap();
+    composedMap_ = Bitmap();
+    pristineMap_ = Bitmap();
+}
+
+void Tf_mapa::LoadBaseMap(int view) {
+    pristineMap_ = Bitmap();
+    pristineMap_.LoadFromFile(BaseMapFile(view));
+}
+
+void Tf_mapa::ShowView(int view) {
+    Game().Player.MapMode = uint8_t(view);
+    LoadBaseMap(view);
+    RedrawMap();
+}
+
+void Tf_mapa::RefreshButtons() {
+    bool welcome = Game().Player.WelcomeFlag == 1;
+    lbLEAVE.Visible = !welcome;
+    sbtBUY.Enabled = welcome;
+    sbtPRATNJA.Enabled = welcome;
+    sbtBAZA.Enabled = welcome;
+    sbtBAZEpregled.Enabled = welcome;
+    // The bank robbery needs the combat screen, which is not part of the game yet.
+    sbtBANKA.Enabled = false;
+}
+
+void Tf_mapa::SetStationGlyph() {
+    GameState& game = Game();
+    int here = game.Player.CurrentCountry;
+    bool station = IsCountry(here) && game.Country(here).StationType != 0;
+    sbtBAZA.Glyph = (station ? visitGlyph_ : establishGlyph_).Clone();
+}
+
+// --- Drawing -----------------------------------------------------------------------------------
+
+void Tf_mapa::ComposeMap() {
+    GameState& game = Game();
+    int view = game.Player.MapMode;
+    for (Label* label : {&lbEVR, &lbAME, &lbJAM, &lbMIS, &lbAZI, &lbAFR}) {
+        label->Cursor = view == WorldMapView ? CursorKind::Cross : CursorKind::Default;
+        label->Visible = view == WorldMapView;
+    }
+    bool companyColours = game.Player.MapViewMode > MyStatusOffset;
+    int labelMode =
+        companyColours ? game.Player.MapViewMode - MyStatusOffset : game.Player.MapViewMode;
+    if (pristineMap_.Empty()) {
+        baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
+    } else {
+        baseMap_ = pristineMap_.Clone();
+    }
+    FillCountriesByStatus(baseMap_, game, view, companyColours);
+    DrawMapLegend(baseMap_.GetCanvas(), view, companyColours);
+    if (view == WorldMapView) {
+        ComposeWorld(companyColours);
+    } else {
+        ComposeRegion(labelMode);
+    }
+}
+
+void Tf_mapa::ComposeWorld(bool) {
+    GameState& game = Game();
+    composedMap_ = baseMap_.Clone();
+    Canvas& canvas = composedMap_.GetCanvas();
+    int here = game.Player.CurrentCountry;
+    if (IsCountry(here)) {
+        DrawPositionMark(canvas, game.Country(here).WorldX, game.Country(here).WorldY, 10, 20);
+    }
+    for (int country = 1; country <= CountryCount; ++country) {
+        const CountryRec& rec = game.Country(country);
+        if (rec.StationType != 0)
+            DrawStationIcon(canvas, rec.WorldX - 5, rec.WorldY - 5, rec.StationType);
+    }
+}
+
+void Tf_mapa::ComposeRegion(int labelMode) {
+    GameState& game = Game();
+    int view = game.Player.MapMode;
+    DrawRegionArrows(baseMap_.GetCanvas(), view);
+    composedMap_ = baseMap_.Clone();
+    Canvas& canvas = composedMap_.GetCanvas();
+    for (int country = 1; country <= CountryCount; ++country) {
+        if (!IsCountryOnView(game, view, country)) continue;
+        DrawCountryLabel(canvas, game, country, labelMode);
+        LabelPoint at = RegionLabelPoint(game, country);
+        const CountryRec& rec = game.Country(country);
+        if (rec.StationType != 0) DrawStationIcon(canvas, at.X - 7, at.Y - 18, rec.StationType);
+        if (country == game.Player.CurrentCountry) DrawPositionMark(canvas, at.X, at.Y, 30, 40);
+    }
+}
+
+void Tf_mapa::RedrawMap() {
+    if (!Visible()) return;
+    ComposeMap();
+    GetCanvas().Draw(0, 0, composedMap_);
+    Invalidate(Rect{0, 0, MapWidth, MapHeight});
+}
+
+void Tf_mapa::DrawRightSide() {
+    Canvas& canvas = GetCanvas();
+    if (!rightPanel_.Empty()) canvas.Draw(600, 0, rightPanel_);
+    if (!rightFrame_.Empty()) canvas.Draw(600, 0, rightFrame_);
+    canvas.Pen = Pen{};
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Rectangle(0, 0, ClientWidth(), ClientHeight());
+}
+
+void Tf_mapa::FormPaint() {
+    Canvas& canvas = GetCanvas();
+    ComposeMap();
+    canvas.Draw(0, 0, composedMap_);
+    DrawRightSide();
+    DrawEscortAt(canvas, 0, 565);
+    DrawCompanyStatusAt(canvas, 600, 415);
+    DrawClockAt(canvas);
+    DrawCountryCardAt(canvas, 618, 128, Game().Player.CurrentCountry);
+    canvas.Font = marrowby::Font{};
+    canvas.Font.Name = "ARIAL";
+    canvas.Font.SetSize(7);
+    canvas.Font.Bold = true;
+    canvas.Font.Color = Colors::Navy;
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.TextOut(618, 115, "You are in:");
+    SetStationGlyph();
+    lbLEAVE.Visible = Game().Player.WelcomeFlag != 1;
+}
+
+// --- Mouse -------------------------------------------------------------------------------------
+
+void Tf_mapa::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
+    if (button != MouseButton::Left || !InMapArea(x, y)) return;
+    if (!mapInputEnabled_ || (F_LET && F_LET->Visible())) return;
+    GameState& game = Game();
+    int view = game.Player.MapMode;
+    int country = CountryAtClick(game, view, x, y);
+    if (country != 0) {
+        if (AskToTravel(country)) Travel(country);
+        return;
+    }
+    if (int target = ArrowTargetAt(view, x, y); target != 0) ShowView(target);
+}
+
+void Tf_mapa::FormMouseMove(ShiftState, int x, int y) {
+    GameState& game = Game();
+    int view = game.Player.MapMode;
+    bool over =
+        InMapArea(x, y) && (PointerOverCountry(game, view, x, y) || ArrowTargetAt(view, x, y) != 0);
+    Cursor = over ? CursorKind::Cross : CursorKind::Default;
+}
+
+// The tutorial's pages and hints are shown from here once the tutorial is part of the game.
+void Tf_mapa::Timer1Timer() {
+    Timer1.SetEnabled(false);
+}
+
+// --- Buttons -----------------------------------------------------------------------------------
+
+void Tf_mapa::sbtSTANDARDClick() {
+    PlayClick();
+    Game().Player.MapViewMode = StandardLabels;
+    RedrawMap();
+}
+
+void Tf_mapa::sbtDetailClick() {
+    PlayClick();
+    Game().Player.MapViewMode = DetailLabels;
+    RedrawMap();
+}
+
+// "My Status" keeps the labels of the mode it is added to; pressed again it changes nothing.
+void Tf_mapa::sbtMyStatusClick() {
+    PlayClick();
+    PlayerState& player = Game().Player;
+    if (player.MapViewMode < MyStatusOffset) player.MapViewMode += MyStatusOffset;
+    RedrawMap();
+}
+
+void Tf_mapa::sbtWordlClick() {
+    ShowView(WorldMapView);
+}
+
+void Tf_mapa::sbtBUYClick() {
+    PlayClick();
+    CheckMissionWon();
+}
+
+void Tf_mapa::sbtBAZAClick() {
+    PlayClick();
+}
+
+void Tf_mapa::sbtBAZEpregledClick() {
+    PlayClick();
+    if (!AnyStation(Game())) return;
+}
+
+void Tf_mapa::sbtPRATNJAClick() {
+    PlayClick();
+    CheckMissionWon();
+}
+
+// The bank robbery joins here with the combat screen: GenerateAttack with code 42 for the
+// current country, the combat, then the leave flag and the mission result.
+void Tf_mapa::sbtBANKAClick() {
+    PlayClick();
+}
+
+// The briefing joins here once the screen is part of the game.
+void Tf_mapa::sbtMissionClick() {}
+
+// The statistics view of the mission result screen joins here.
+void Tf_mapa::sbtStatsClick() {}
+
+// Saves into the SAVE folder under the name the player chose; a refused name or a failed write
+// is reported and the game goes on.
+void Tf_mapa::sbtSaveClick() {
+    GameState& game = Game();
+    std::error_code ignored;
+    std::filesystem::create_directories(ResolveGamePath("\\SAVE"), ignored);
+    FileDialogOptions options;
+    options.Folder = "\\SAVE";
+    options.Extension = ".sav";
+    options.Title = "Save Game";
+    options.FileName = SaveNameProposal(game);
+    std::optional<std::filesystem::path> chosen = ShowSaveDialog(options);
+    if (!chosen) return;
+    SaveFileNameResult name = SaveFileName(chosen->filename().string());
+    if (!name.Ok()) {
+        ShowMessageBox(name.Error, "", MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    FileResult saved = SaveGame(game, (chosen->parent_path() / name.FileName).string());
+    if (!saved.Ok()) ShowMessageBox(saved.Error, "", MessageButtons::Ok, MessageIcon::Error);
+}
+
+void Tf_mapa::sbtMenuClick() {
+    if (ShowMessageBox(QuitQuestion, "", MessageButtons::YesNo, MessageIcon::Question) !=
+        ModalResults::Yes) {
+        return;
+    }
+    LeaveGame();
+    Close();
+    Application::Instance().ProcessMessages();
+    if (F_MENI) F_MENI->Show();
+}
+
+// Quick help joins here once its screen is part of the game.
+void Tf_mapa::sbtHelpClick() {}
+
+void Tf_mapa::btMINIMIZEClick() {
+    Application::Instance().Minimize();
+}
+
+void Tf_mapa::CheckMissionWon() {
+    if (Game().Player.MissionResult == 1) EndMission();
+}
+
+// The mission result screen joins here in its final mode; until then the game is left for the
+// main menu.
+void Tf_mapa::EndMission() {
+    LeaveGame();
+    Close();
+    if (F_MENI) F_MENI->Show();
+}
+
+}  // namespace marrowby
