@@ -290,6 +290,28 @@ TEST_F(MissionWorldTest, StationsOfARegionAvoidCountriesHostileToTheCompany) {
     EXPECT_NE(fourth, Israel);
 }
 
+TEST_F(MissionWorldTest, AUnitWhoseStationCannotBeBuiltTravelsWithThePlayer) {
+    // Mission 8 with its Base named twice for the USA: the second cannot be built, and the soldier
+    // meant for it joins the player instead of standing nowhere.
+    auto catalog = std::make_shared<MissionCatalog>(Missions(*game));
+    MissionRec& mission = catalog->Missions[8];
+    mission.Stations[1] = mission.Stations[0];
+    mission.Units[2].Location = 2;
+    game->Scenario.Missions = catalog;
+
+    ASSERT_TRUE(SetUpMission(*game, 8));
+    int stations = 0;
+    for (int slot = 1; slot <= MaxStations; ++slot) stations += game->Stations[slot].Type != 0;
+    EXPECT_EQ(stations, 1) << "one station per country";
+    int units = 0, abroad = 0;
+    for (int slot = 1; slot <= MaxCompanyUnits; ++slot) {
+        units += game->CompanyUnits[slot].CatalogId != 0;
+        abroad += game->CompanyUnits[slot].Location != 0;
+    }
+    EXPECT_EQ(units, 7);
+    EXPECT_EQ(abroad, 0);
+}
+
 TEST_F(MissionWorldTest, InitialCapitalCountsCashUnitsAndStationsButNotThePlayer) {
     ResetWorld(*game);
     const int tank = FindCatalogEntryByName(*game, "T-72");
