@@ -70,9 +70,9 @@ void Missile(UnitSketch& sketch, double x, double y, double length) {
 
 void Bomb(UnitSketch& sketch, double cx, double cy, double length) {
     sketch.Oval(cx, cy, length / 2, 1.9, {86, 92, 70});
-    sketch.PolygonFlat({cx - length / 2 - 2, cy - 2, cx - length / 2 + 1, cy, cx - length / 2 - 2,
-                        cy + 2},
-                       {60, 64, 50});
+    sketch.PolygonFlat(
+        {cx - length / 2 - 2, cy - 2, cx - length / 2 + 1, cy, cx - length / 2 - 2, cy + 2},
+        {60, 64, 50});
 }
 
 // Livery of a civil aircraft: white with a cheat line and a tail in the owner's colours.
@@ -82,9 +82,13 @@ struct Livery {
 
 Livery CivilLivery(UnitSketch& sketch, const CatalogRow& row) {
     std::array<Rgb, 2> flag = MarkingColours(row.Origin);
-    static const Rgb accents[] = {{180, 30, 40}, {30, 70, 160}, {20, 120, 90}, {220, 140, 20},
-                                  {90, 40, 140}};
-    Rgb accent = accents[sketch.Dice().Below(5)];
+    static const Rgb accents[] = {
+        {180, 30, 40}, {30, 70, 160}, {20, 120, 90}, {220, 140, 20}, {90, 40, 140}};
+    Chance& dice = sketch.Dice();
+    // Every airline its own shade of the five accents.
+    Rgb accent = Mix(accents[dice.Below(5)],
+                     {uint8_t(dice.Below(256)), uint8_t(dice.Below(256)), uint8_t(dice.Below(256))},
+                     dice.Between(0.1, 0.4));
     bool flagTail = sketch.Dice().OneIn(2) && Luma(flag[0]) < 0.8;
     return {{232, 234, 238}, accent, flagTail ? flag[0] : accent};
 }
@@ -93,9 +97,9 @@ void FighterBody(UnitSketch& sketch, const CatalogRow& row, const Scheme& scheme
                  double noseX, bool bluntNose) {
     Paint skin = Skin(sketch, scheme, 50 - depth, 50 + depth, row);
     double noseTip = bluntNose ? 50 : 51;
-    sketch.PolygonPaint({5, 47.5, 22, 50 - depth, noseX - 24, 50 - depth, noseX - 9, 49 - depth * 0.35,
-                         noseX, noseTip, noseX - 10, 51.5 + depth * 0.35, noseX - 26, 50 + depth * 0.8,
-                         22, 50 + depth * 0.8, 5, 53.5},
+    sketch.PolygonPaint({5, 47.5, 22, 50 - depth, noseX - 24, 50 - depth, noseX - 9,
+                         49 - depth * 0.35, noseX, noseTip, noseX - 10, 51.5 + depth * 0.35,
+                         noseX - 26, 50 + depth * 0.8, 22, 50 + depth * 0.8, 5, 53.5},
                         skin);
     sketch.Box(1.5, 47.8, 4, 5.4, Nozzle);
 }
@@ -105,12 +109,13 @@ void FighterBody(UnitSketch& sketch, const CatalogRow& row, const Scheme& scheme
 void DrawFighter(UnitSketch& sketch, const CatalogRow& row) {
     Chance& dice = sketch.Dice();
     Scheme scheme = CombatScheme(sketch, row);
-    bool delta = NameHas(row, {"Mirage", "Rafale", "Eurofighter", "Kfir", "Lavi", "F-7", "MIG-21",
-                               "MIG-21SF"});
+    bool delta = NameHas(
+        row, {"Mirage", "Rafale", "Eurofighter", "Kfir", "Lavi", "F-7", "MIG-21", "MIG-21SF"});
     bool noseIntake = NameHas(row, {"SABRE", "MIG-17", "MIG 19", "MIG-21", "F-7"});
-    bool twinTail = !delta && (NameHas(row, {"F-14", "F-15", "F/A-22", "YF-23", "MiG-29",
-                                             "MIG-25", "MiG-31"}) ||
-                               dice.OneIn(6));
+    bool twinTail =
+        !delta &&
+        (NameHas(row, {"F-14", "F-15", "F/A-22", "YF-23", "MiG-29", "MIG-25", "MiG-31"}) ||
+         dice.OneIn(6));
     bool canards = NameHas(row, {"Rafale", "Eurofighter", "Kfir", "Lavi"});
     bool tandem = NameHas(row, {"F-15D", "F-16D", "F-4", "Tornado", "F-14", "MB 339", "F-15E"});
     double finHeight = dice.Between(19, 25);
@@ -126,12 +131,13 @@ void DrawFighter(UnitSketch& sketch, const CatalogRow& row) {
         sketch.PolygonFlat({38, top + 1, 58, top + 1, 40, top - 13, 34, top - 13}, far);
     }
     if (twinTail) {
-        sketch.Polygon({14, top + 1, 19, top - finHeight - 1.5, 26, top - finHeight - 1.5, 34, top + 1},
-                       Shade(scheme.Main, 0.62));
+        sketch.Polygon(
+            {14, top + 1, 19, top - finHeight - 1.5, 26, top - finHeight - 1.5, 34, top + 1},
+            Shade(scheme.Main, 0.62));
     }
     double finBack = 9 + dice.Between(0, 3);
-    sketch.PolygonPaint({finBack, top + 1, finBack + 5, top - finHeight, finBack + 12, top - finHeight,
-                         finBack + 21, top + 1},
+    sketch.PolygonPaint({finBack, top + 1, finBack + 5, top - finHeight, finBack + 12,
+                         top - finHeight, finBack + 21, top + 1},
                         Skin(sketch, scheme, top - finHeight, top, row));
     FighterBody(sketch, row, scheme, depth, noseX, noseIntake);
     if (noseIntake) {
@@ -267,11 +273,12 @@ void DrawHelicopter(UnitSketch& sketch, const CatalogRow& row) {
         sketch.PolygonPaint({34, cy - 4, 50, cy - bodyDepth, 76, cy - bodyDepth + 1, 93, cy + 1, 88,
                              cy + 6, 60, cy + bodyDepth, 40, cy + 6},
                             skin);
-        sketch.PolygonFlat({62, cy - bodyDepth + 0.5, 72, cy - bodyDepth - 4, 80, cy - bodyDepth - 2,
-                            88, cy - 1, 62, cy - 3},
+        sketch.PolygonFlat({62, cy - bodyDepth + 0.5, 72, cy - bodyDepth - 4, 80,
+                            cy - bodyDepth - 2, 88, cy - 1, 62, cy - 3},
                            Glass);
-        sketch.PolygonFlat({74, cy - bodyDepth - 3.5, 77, cy - bodyDepth - 3, 75, cy - 3, 73, cy - 3},
-                           Shade(scheme.Main, 0.6));
+        sketch.PolygonFlat(
+            {74, cy - bodyDepth - 3.5, 77, cy - bodyDepth - 3, 75, cy - 3, 73, cy - 3},
+            Shade(scheme.Main, 0.6));
         sketch.Bar(84, cy + 7, 90, cy + 9, 1.8, {34, 34, 34});  // chin gun
     }
     // Stub wing with rocket pods.
@@ -302,9 +309,10 @@ void DrawHelicopter(UnitSketch& sketch, const CatalogRow& row) {
 void DrawCargoPlane(UnitSketch& sketch, const CatalogRow& row) {
     Chance& dice = sketch.Dice();
     bool lightProp = NameHas(row, {"Cessna 172", "Beechcraft"});
-    bool businessJet = !lightProp && NameHas(row, {"Cessna", "GulfStream", "Learjet", "Bombardier"});
-    bool military = NameHas(row, {"C-130", "C130", "AS400", "C-17", "An-", "An1", "An2",
-                                  "Ilustin", "C-5", "AC130", "DC9"});
+    bool businessJet =
+        !lightProp && NameHas(row, {"Cessna", "GulfStream", "Learjet", "Bombardier"});
+    bool military = NameHas(row, {"C-130", "C130", "AS400", "C-17", "An-", "An1", "An2", "Ilustin",
+                                  "C-5", "AC130", "DC9"});
     bool fourProps = NameHas(row, {"C-130", "C130", "An-12", "An-22", "AC130"});
     bool twinProps = NameHas(row, {"ATR", "An-26"});
     Livery livery = CivilLivery(sketch, row);
@@ -313,7 +321,7 @@ void DrawCargoPlane(UnitSketch& sketch, const CatalogRow& row) {
         Rgb main = NameHas(row, {"AC130"}) ? Rgb{70, 74, 80} : scheme.Main;
         livery = {main, Shade(main, 0.8), Shade(main, 0.9)};
     }
-    double length = lightProp ? 60 : (businessJet ? 74 : 92);
+    double length = (lightProp ? 60 : (businessJet ? 74 : 90)) + dice.Between(-3, 3);
     double tail = (100 - length) / 2, nose = tail + length;
     double depth = lightProp ? 5.5 : (businessJet ? 6 : (military ? 10 : 8.5));
     double cy = 50;
@@ -345,10 +353,10 @@ void DrawCargoPlane(UnitSketch& sketch, const CatalogRow& row) {
                         body);
     if (!military) sketch.Box(tail + 4, cy + 1, length - 8, depth * 0.32, livery.Line);
     // Cockpit glass and the row of windows.
-    sketch.PolygonFlat({nose - depth * 1.5, top + 1.5, nose - depth * 0.8, top + 1.5,
-                        nose - depth * 0.4, cy - depth * 0.45, nose - depth * 1.5,
-                        cy - depth * 0.45},
-                       {40, 60, 80});
+    sketch.PolygonFlat(
+        {nose - depth * 1.5, top + 1.5, nose - depth * 0.8, top + 1.5, nose - depth * 0.4,
+         cy - depth * 0.45, nose - depth * 1.5, cy - depth * 0.45},
+        {40, 60, 80});
     if (!military && !lightProp) {
         for (double x = tail + length * 0.3; x < nose - depth * 2.2; x += 3.2) {
             sketch.OvalFlat(x, cy - depth * 0.35, 0.8, 1.0, {50, 70, 96});
@@ -384,8 +392,8 @@ void DrawCargoPlane(UnitSketch& sketch, const CatalogRow& row) {
                 sketch.OvalFlat(x + 5.6, y, 1, 2, {30, 30, 30});
             }
         }
-        sketch.PolygonPaint({tail + 1, cy - 1, tail + 16, cy - 1, tail + 10, cy + 6, tail + 1, cy + 6},
-                            tailPaint);
+        sketch.PolygonPaint(
+            {tail + 1, cy - 1, tail + 16, cy - 1, tail + 10, cy + 6, tail + 1, cy + 6}, tailPaint);
         sketch.OvalFlat(tail + length * 0.45, bottom + 3, 2.4, 2.4, {28, 28, 28});
         sketch.OvalFlat(nose - 8, bottom + 3, 2, 2, {28, 28, 28});
     }

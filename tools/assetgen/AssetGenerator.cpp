@@ -10,13 +10,14 @@
 namespace marrowby::assetgen {
 
 bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
-    static const char* const kFolders[] = {"SLI", "HELP", "EFF", "BIN/AUT", "BIN/BAZ", "SAVE", "help"};
+    static const char* const kFolders[] = {"SLI",     "HELP", "EFF", "BIN/AUT",
+                                           "BIN/BAZ", "SAVE", "help"};
     for (const char* folder : kFolders) {
         std::error_code error;
         std::filesystem::create_directories(gameFolder / folder, error);
         if (error) {
-            std::fprintf(stderr, "assetgen: cannot create %s: %s\n",
-                         (gameFolder / folder).c_str(), error.message().c_str());
+            std::fprintf(stderr, "assetgen: cannot create %s: %s\n", (gameFolder / folder).c_str(),
+                         error.message().c_str());
             return false;
         }
     }

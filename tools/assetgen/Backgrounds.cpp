@@ -13,9 +13,9 @@ namespace {
 
 constexpr int ScreenWidth = 800;
 constexpr int ScreenHeight = 600;
-constexpr int EncounterWidth = 356;   // the encounter dialog
+constexpr int EncounterWidth = 356;  // the encounter dialog
 constexpr int EncounterHeight = 240;
-constexpr int FlightWidth = 451;      // the flight animation window
+constexpr int FlightWidth = 451;  // the flight animation window
 constexpr int FlightHeight = 285;
 
 // The light day sky of the dialogs, the air battles and the score tables: black text stays
@@ -142,7 +142,8 @@ Raster CharacterRoom() {
     for (int y = 40; y < 600; y += 50) room.Line(0, y, ScreenWidth, y, 1, {70, 96, 140});
     Raster copy = room;
     for (int y = 0; y < ScreenHeight; ++y) {
-        for (int x = 0; x < ScreenWidth; ++x) room.Put(x, y, Mix(copy.At(x, y), {20, 30, 60}, 0.45));
+        for (int x = 0; x < ScreenWidth; ++x)
+            room.Put(x, y, Mix(copy.At(x, y), {20, 30, 60}, 0.45));
     }
     room.FillRect(0, 230, ScreenWidth, 170, {0, 0, 0}, 0.25);  // the names band
     Vignette(room, 0.5);
@@ -165,7 +166,8 @@ Raster EncounterCity(bool bank) {
         int base = int(EncounterHeight * 0.9);
         scene.FillRect(40, base - 110, 276, 110, Shade(stone, 0.9));
         scene.FillPolygon(Shape({30, base - 110.0, 178, base - 160.0, 326, base - 110.0}), stone);
-        for (int i = 0; i < 6; ++i) scene.FillRect(58 + i * 48, base - 100, 12, 92, Shade(stone, 1.1));
+        for (int i = 0; i < 6; ++i)
+            scene.FillRect(58 + i * 48, base - 100, 12, 92, Shade(stone, 1.1));
         DrawCentredText(scene, 178, base - 140, "BANK", 2.4, {110, 96, 70});
     }
     // A light veil where the dialog writes its lines.
@@ -208,22 +210,26 @@ void AddBackgrounds(std::vector<Asset>& assets) {
     AddScreen(assets, "\\SLI\\SCR\\FULL\\GRAD4.JPG", AssetKind::Jpeg, LegalBackground);
     AddScreen(assets, "\\SLI\\SCR\\FULL\\GRAD5.bmp", AssetKind::Bmp, MenuBackground);
     AddScreen(assets, "\\SLI\\SCR\\FULL\\ZEMazi.JPG", AssetKind::Jpeg, LandBackground);
-    AddScreen(assets, "\\SLI\\SCR\\FULL\\MISSION1.JPG", AssetKind::Jpeg,
-              [] { return Dossier({150, 140, 100}, {60, 50, 30}, "MISSION1", false); });
-    AddScreen(assets, "\\SLI\\SCR\\FULL\\MISSION2.JPG", AssetKind::Jpeg,
-              [] { return Dossier({140, 104, 84}, {70, 30, 20}, "MISSION2", true); });
+    AddScreen(assets, "\\SLI\\SCR\\FULL\\MISSION1.JPG", AssetKind::Jpeg, [] {
+        return Dossier({150, 140, 100}, {60, 50, 30}, "MISSION1", false);
+    });
+    AddScreen(assets, "\\SLI\\SCR\\FULL\\MISSION2.JPG", AssetKind::Jpeg, [] {
+        return Dossier({140, 104, 84}, {70, 30, 20}, "MISSION2", true);
+    });
     AddScreen(assets, "\\SLI\\SCR\\cupa.JPG", AssetKind::Jpeg, CharacterRoom);
     AddScreen(assets, "\\SLI\\SCR\\BAZA1.JPG", AssetKind::Jpeg, StationHall);
     AddScreen(assets, "\\SLI\\SCR\\NEBO.jpg", AssetKind::Jpeg, FlightSky, FlightWidth,
               FlightHeight);
-    AddScreen(assets, "\\SLI\\SCR\\POR\\porCITY.JPG", AssetKind::Jpeg,
-              [] { return EncounterCity(false); }, EncounterWidth, EncounterHeight);
-    AddScreen(assets, "\\SLI\\SCR\\POR\\porCITY2.JPG", AssetKind::Jpeg,
-              [] { return EncounterCity(true); }, EncounterWidth, EncounterHeight);
+    AddScreen(
+        assets, "\\SLI\\SCR\\POR\\porCITY.JPG", AssetKind::Jpeg,
+        [] { return EncounterCity(false); }, EncounterWidth, EncounterHeight);
+    AddScreen(
+        assets, "\\SLI\\SCR\\POR\\porCITY2.JPG", AssetKind::Jpeg,
+        [] { return EncounterCity(true); }, EncounterWidth, EncounterHeight);
     AddScreen(assets, "\\SLI\\SCR\\POR\\porLAND.JPG", AssetKind::Jpeg, EncounterLand,
               EncounterWidth, EncounterHeight);
-    AddScreen(assets, "\\SLI\\SCR\\POR\\porSKY.JPG", AssetKind::Jpeg, EncounterSky,
-              EncounterWidth, EncounterHeight);
+    AddScreen(assets, "\\SLI\\SCR\\POR\\porSKY.JPG", AssetKind::Jpeg, EncounterSky, EncounterWidth,
+              EncounterHeight);
 }
 
 }  // namespace marrowby::assetgen

@@ -47,9 +47,8 @@ void AddDataFiles(std::vector<Asset>& assets) {
                       }});
     for (int table = FirstScoreTable; table <= LastScoreTable; ++table) {
         assets.push_back({"\\BIN\\BAZ\\SK" + std::to_string(table) + ".OBJ", AssetKind::Data, 0, 0,
-                          false, [] {
-                              return std::vector<uint8_t>(ScoreRecordSize * ScoreRecords, 0);
-                          }});
+                          false,
+                          [] { return std::vector<uint8_t>(ScoreRecordSize * ScoreRecords, 0); }});
     }
     assets.push_back({"\\help\\help.htm", AssetKind::Text, 0, 0, false, HelpPageBytes});
 }

@@ -39,12 +39,11 @@ constexpr std::string_view SpareFlagFile = "sk";
 
 std::optional<Raster> ReadFlag(std::string_view code) {
     std::string error;
-    std::filesystem::path path =
-        std::filesystem::path(FlagFolder) / (std::string(code) + ".png");
+    std::filesystem::path path = std::filesystem::path(FlagFolder) / (std::string(code) + ".png");
     std::optional<Raster> flag = ReadPng(path, {255, 255, 255}, error);
     if (!flag) {
-        std::fprintf(stderr, "assetgen: flag %s (package famfamfam-flag-png): %s\n",
-                     path.c_str(), error.c_str());
+        std::fprintf(stderr, "assetgen: flag %s (package famfamfam-flag-png): %s\n", path.c_str(),
+                     error.c_str());
     }
     return flag;
 }
@@ -74,7 +73,8 @@ Raster FlagList() {
 std::string_view FlagSourceFile(int country) {
     static const std::array<std::string, CountryCount> names = [] {
         std::array<std::string, CountryCount> result;
-        for (int i = 0; i < CountryCount; ++i) result[i] = std::string(CountryFlagFiles[i]) + ".png";
+        for (int i = 0; i < CountryCount; ++i)
+            result[i] = std::string(CountryFlagFiles[i]) + ".png";
         return result;
     }();
     if (country < 1 || country > CountryCount) return {};

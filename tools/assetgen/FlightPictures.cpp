@@ -17,7 +17,9 @@ constexpr Rgb White{255, 255, 255};
 constexpr Rgb SkyKey{150, 190, 228};  // the colour edges are blended into
 
 void CargoPlane(Raster& board, double x, double y, double scale) {
-    auto at = [&](std::initializer_list<double> pairs) { return Shape(pairs, scale * Fine, x * Fine, y * Fine); };
+    auto at = [&](std::initializer_list<double> pairs) {
+        return Shape(pairs, scale * Fine, x * Fine, y * Fine);
+    };
     board.FillPolygon(at({0, -1, 4, -9, 8, -9, 10, -1}), {190, 40, 40});
     board.FillPolygon(at({0, -2, 34, -3, 40, 0, 34, 3, 2, 3}), {236, 238, 242});
     board.FillPolygon(at({14, 0, 24, 0, 12, 12, 8, 12}), {200, 204, 210});
@@ -26,7 +28,9 @@ void CargoPlane(Raster& board, double x, double y, double scale) {
 }
 
 void Escort(Raster& board, double x, double y, double scale) {
-    auto at = [&](std::initializer_list<double> pairs) { return Shape(pairs, scale * Fine, x * Fine, y * Fine); };
+    auto at = [&](std::initializer_list<double> pairs) {
+        return Shape(pairs, scale * Fine, x * Fine, y * Fine);
+    };
     board.FillPolygon(at({0, -1, 3, -7, 6, -7, 8, -1}), {90, 100, 110});
     board.FillPolygon(at({0, -1.5, 24, -1.5, 30, 0.5, 24, 2, 0, 2}), {130, 140, 150});
     board.FillPolygon(at({10, 0, 19, 0, 9, 8, 6, 8}), {100, 110, 120});
@@ -66,7 +70,8 @@ Raster Enemy(int variant) {
             Rgb c = sprite.At(x, y);
             if (c == White) continue;
             // Hostile colours: dark red or dark grey-green by variant.
-            Rgb tint = variant == 1 ? Rgb{150, 40, 40} : (variant == 2 ? Rgb{70, 80, 60} : Rgb{60, 60, 70});
+            Rgb tint = variant == 1 ? Rgb{150, 40, 40}
+                                    : (variant == 2 ? Rgb{70, 80, 60} : Rgb{60, 60, 70});
             sprite.Put(x, y, Mix(c, tint, 0.55 + 0.1 * dice.Unit()));
         }
     }
@@ -80,16 +85,17 @@ void AddFlightPictures(std::vector<Asset>& assets) {
         for (int cargo = 0; cargo <= 5; ++cargo) {
             for (int others = 0; others <= 5; ++others) {
                 bool reversed = prefix == "RAV";
-                assets.push_back(PictureAsset(
-                    "\\SLI\\SCR\\LET\\" + prefix + std::to_string(cargo) + std::to_string(others) + ".BMP",
-                    AssetKind::Bmp, SpriteWidth, SpriteHeight,
-                    [=] { return Formation(cargo, others, reversed); }));
+                assets.push_back(PictureAsset("\\SLI\\SCR\\LET\\" + prefix + std::to_string(cargo) +
+                                                  std::to_string(others) + ".BMP",
+                                              AssetKind::Bmp, SpriteWidth, SpriteHeight,
+                                              [=] { return Formation(cargo, others, reversed); }));
             }
         }
     }
     for (int variant = 1; variant <= 3; ++variant) {
         assets.push_back(PictureAsset("\\SLI\\SCR\\LET\\EN" + std::to_string(variant) + ".BMP",
-                                      AssetKind::Bmp, 60, 40, [variant] { return Enemy(variant); }));
+                                      AssetKind::Bmp, 60, 40,
+                                      [variant] { return Enemy(variant); }));
     }
 }
 

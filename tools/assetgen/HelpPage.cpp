@@ -241,6 +241,8 @@ page.</li>
 
 }  // namespace
 
-std::vector<uint8_t> HelpPageBytes() { return std::vector<uint8_t>(Page.begin(), Page.end()); }
+std::vector<uint8_t> HelpPageBytes() {
+    return std::vector<uint8_t>(Page.begin(), Page.end());
+}
 
 }  // namespace marrowby::assetgen

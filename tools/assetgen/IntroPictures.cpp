@@ -54,7 +54,8 @@ Raster Globe() {
         double a0 = dice.Between(0, 2 * M_PI), a1 = a0 + dice.Between(0.8, 2.0);
         for (int k = 0; k < 40; ++k) {
             double a = a0 + (a1 - a0) * k / 40, lift = std::sin(M_PI * k / 40) * 30;
-            double x = cx + std::cos(a) * (r * 0.7 + lift), y = cy + std::sin(a) * (r * 0.5 + lift * 0.5);
+            double x = cx + std::cos(a) * (r * 0.7 + lift),
+                   y = cy + std::sin(a) * (r * 0.5 + lift * 0.5);
             page.FillEllipse(x, y, 1.3, 1.3, {250, 210, 80});
         }
     }
@@ -87,7 +88,8 @@ Raster PeopleRow(std::initializer_list<int> ids, const SkyColours& sky, std::str
         if (crosshairs) {
             page.EllipseOutline(x + size / 2.0, y + size / 2.0 - 8, 30, 30, 2, {230, 30, 30});
             page.Line(x + size / 2.0, y + 10, x + size / 2.0, y + size - 26, 2, {230, 30, 30});
-            page.Line(x + 20, y + size / 2.0 - 8, x + size - 20, y + size / 2.0 - 8, 2, {230, 30, 30});
+            page.Line(x + 20, y + size / 2.0 - 8, x + size - 20, y + size / 2.0 - 8, 2,
+                      {230, 30, 30});
         }
         ++i;
     }
@@ -104,10 +106,12 @@ Raster Customs() {
     for (int i = 0; i < 8; ++i) {
         int x = 30 + i * 62;
         page.FillRect(x, 80, 4, 170, {200, 200, 200});
-        if (std::optional<Raster> flag = CountryFlag(countries[i])) page.Draw(flag->Resized(48, 33), x + 4, 84);
+        if (std::optional<Raster> flag = CountryFlag(countries[i]))
+            page.Draw(flag->Resized(48, 33), x + 4, 84);
     }
     page.FillRect(60, 232, 6, 40, {60, 60, 60});
-    for (int x = 66; x < 470; x += 40) page.FillRect(x, 238, 40, 10, (x / 40) % 2 ? Rgb{220, 30, 30} : Rgb{245, 245, 245});
+    for (int x = 66; x < 470; x += 40)
+        page.FillRect(x, 238, 40, 10, (x / 40) % 2 ? Rgb{220, 30, 30} : Rgb{245, 245, 245});
     page.FillRect(400, 180, 90, 80, {210, 200, 170});
     page.FillRect(412, 196, 30, 24, {90, 140, 190});
     DrawText(page, 412, 168, "CUSTOMS", 1.6, {40, 40, 40});
@@ -120,7 +124,8 @@ Raster Contract() {
     page.Fill({60, 40, 30});
     page.FillPolygon(Shape({60, 20, 360, 14, 370, 256, 50, 262}), {236, 228, 204});
     DrawCentredText(page, 210, 40, "CONTRACT", 3, {60, 40, 30});
-    for (int i = 0; i < 8; ++i) page.FillRect(84, 80 + i * 16, 250 - (i % 3) * 30, 3, {150, 140, 120});
+    for (int i = 0; i < 8; ++i)
+        page.FillRect(84, 80 + i * 16, 250 - (i % 3) * 30, 3, {150, 140, 120});
     page.FillRect(200, 222, 140, 2, {40, 40, 40});
     DrawText(page, 200, 228, "SIGN HERE", 1, {120, 40, 40});
     page.Line(300, 150, 380, 230, 8, {30, 30, 60});
@@ -133,8 +138,13 @@ Raster UnitCardExample() {
     Raster card(220, 150, {128, 128, 128});
     card.FillRect(10, 10, 104, 104, {30, 60, 200});
     card.Draw(BigUnit(287, 100), 12, 12);
-    struct Box { std::string_view Label; Rgb Fill, Text; int Value; };
-    Box boxes[] = {{"Army", {0, 128, 0}, {255, 255, 0}, 13}, {"Urban", {192, 192, 192}, {0, 0, 0}, 10},
+    struct Box {
+        std::string_view Label;
+        Rgb Fill, Text;
+        int Value;
+    };
+    Box boxes[] = {{"Army", {0, 128, 0}, {255, 255, 0}, 13},
+                   {"Urban", {192, 192, 192}, {0, 0, 0}, 10},
                    {"Air", {0, 255, 255}, {0, 0, 128}, 0}};
     for (int i = 0; i < 3; ++i) {
         int y = 16 + i * 34;
@@ -148,10 +158,10 @@ Raster UnitCardExample() {
     return card;
 }
 
-void AddPage(std::vector<Asset>& assets, int number, std::function<Raster()> draw, int width = PageWidth,
-             int height = PageHeight) {
-    assets.push_back(PictureAsset("\\SLI\\UVOD\\UV" + std::to_string(number) + ".JPG", AssetKind::Jpeg,
-                                  width, height, std::move(draw)));
+void AddPage(std::vector<Asset>& assets, int number, std::function<Raster()> draw,
+             int width = PageWidth, int height = PageHeight) {
+    assets.push_back(PictureAsset("\\SLI\\UVOD\\UV" + std::to_string(number) + ".JPG",
+                                  AssetKind::Jpeg, width, height, std::move(draw)));
 }
 
 }  // namespace
@@ -164,7 +174,8 @@ void AddIntroPictures(std::vector<Asset>& assets) {
     AddPage(assets, 80, [] { return PeopleRow({21, 22, 23}, NightSky, "UV80", true); });
     AddPage(assets, 90, [] { return PeopleRow({408, 414, 412, 416}, NightSky, "UV90", false); });
     AddPage(assets, 100, Contract, 420, 270);
-    assets.push_back(PictureAsset("\\HELP\\unitstandard.jpg", AssetKind::Jpeg, 220, 150, UnitCardExample));
+    assets.push_back(
+        PictureAsset("\\HELP\\unitstandard.jpg", AssetKind::Jpeg, 220, 150, UnitCardExample));
 }
 
 }  // namespace marrowby::assetgen

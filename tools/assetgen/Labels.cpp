@@ -39,9 +39,8 @@ Raster Plate(int width, int height, Rgb colour, bool lamp) {
     int r = height / 2;
     plate.FillEllipse(r, r, r, r - 0.5, Shade(colour, 0.9));
     plate.FillEllipse(width - r, r, r, r - 0.5, Shade(colour, 0.9));
-    plate.FillRect(r, 0, width - 2 * r, height, [&](int, int y) {
-        return Shade(colour, 1.35 - 0.7 * y / double(height));
-    });
+    plate.FillRect(r, 0, width - 2 * r, height,
+                   [&](int, int y) { return Shade(colour, 1.35 - 0.7 * y / double(height)); });
     if (lamp) {
         plate.FillEllipse(r, r, r * 0.6, r * 0.6, {255, 200, 60});
         plate.FillEllipse(r - r * 0.2, r - r * 0.2, r * 0.2, r * 0.2, {255, 250, 220});
@@ -67,7 +66,8 @@ Raster Logo() {
     int size = 5, width = int(TextWidth(name, size));
     int x = (260 - width) / 2;
     for (int dx = -1; dx <= 1; ++dx) {
-        for (int dy = -1; dy <= 1; ++dy) DrawText(logo, x + dx + 2, 15 + dy + 2, name, size, {0, 0, 0});
+        for (int dy = -1; dy <= 1; ++dy)
+            DrawText(logo, x + dx + 2, 15 + dy + 2, name, size, {0, 0, 0});
     }
     DrawText(logo, x, 15, name, size, {250, 206, 60});
     DrawText(logo, (260 - int(TextWidth("QUILLANE TYCOON", 2))) / 2, 59, "QUILLANE TYCOON", 2,
@@ -78,7 +78,9 @@ Raster Logo() {
 Raster ClockPanel() {
     Raster clock(80, 44, {10, 14, 10});
     PaintBevel(clock, 0, 0, 80, 44, 3, {110, 116, 120});
-    clock.FillRect(5, 5, 70, 34, [](int, int y) { return Mix({30, 60, 34}, {10, 24, 12}, (y - 5) / 34.0); });
+    clock.FillRect(5, 5, 70, 34, [](int, int y) {
+        return Mix({30, 60, 34}, {10, 24, 12}, (y - 5) / 34.0);
+    });
     return clock;
 }
 
@@ -131,7 +133,9 @@ Raster GridBackground(std::string_view theme, int width, int height) {
     });
     Rgb ghost{186, 192, 184};
     double cx = width * 0.7, cy = height * 0.55, s = height / 100.0;
-    auto poly = [&](std::initializer_list<double> pairs) { grid.FillPolygon(Shape(pairs, s, cx, cy), ghost); };
+    auto poly = [&](std::initializer_list<double> pairs) {
+        grid.FillPolygon(Shape(pairs, s, cx, cy), ghost);
+    };
     if (theme == "GUNS") {
         poly({-120, -10, 60, -10, 60, 4, -120, 4});
         poly({-60, 4, -40, 4, -46, 40, -64, 40});
@@ -150,12 +154,14 @@ Raster GridBackground(std::string_view theme, int width, int height) {
     } else if (theme == "WMD") {
         for (int i = 0; i < 3; ++i) {
             double a = -M_PI / 2 + i * 2 * M_PI / 3;
-            grid.EllipseOutline(cx + std::cos(a) * 20 * s, cy + std::sin(a) * 20 * s, 20 * s, 20 * s,
-                                7 * s, ghost);
+            grid.EllipseOutline(cx + std::cos(a) * 20 * s, cy + std::sin(a) * 20 * s, 20 * s,
+                                20 * s, 7 * s, ghost);
         }
     } else {
         poly({-140, -30, 140, -30, 140, 40, -140, 40});
-        for (int i = 0; i < 5; ++i) grid.FillRect(int(cx - 130 * s + i * 56 * s), int(cy - 24 * s), int(40 * s), int(58 * s), {200, 204, 196});
+        for (int i = 0; i < 5; ++i)
+            grid.FillRect(int(cx - 130 * s + i * 56 * s), int(cy - 24 * s), int(40 * s),
+                          int(58 * s), {200, 204, 196});
     }
     PaintBevel(grid, 0, 0, width, height, 2, {160, 164, 170});
     return grid;
@@ -193,8 +199,10 @@ void AddPicture(std::vector<Asset>& assets, std::string path, int width, int hei
 
 void AddLabels(std::vector<Asset>& assets) {
     const std::string label = "\\SLI\\SCR\\LABEL\\";
-    AddPicture(assets, label + "RAMme.BMP", 200, 180, [] { return Panel(200, 180, Navy, SteelBlue); });
-    AddPicture(assets, label + "labESC.BMP", 220, 36, [] { return Plate(220, 36, SteelBlue, true); });
+    AddPicture(assets, label + "RAMme.BMP", 200, 180,
+               [] { return Panel(200, 180, Navy, SteelBlue); });
+    AddPicture(assets, label + "labESC.BMP", 220, 36,
+               [] { return Plate(220, 36, SteelBlue, true); });
     AddPicture(assets, label + "igrLAM1.BMP", 120, 24, [] { return Plate(120, 24, Gold, true); });
     AddPicture(assets, label + "igrLAM2.BMP", 441, 36, [] {
         Raster band(441, 36);
@@ -202,15 +210,18 @@ void AddLabels(std::vector<Asset>& assets) {
         PaintBevel(band, 0, 0, 441, 36, 2, SteelBlue);
         return band;
     });
-    AddPicture(assets, label + "RAMigr.BMP", 300, 170, [] { return OpenFrame(300, 170, 6, SteelBlue); });
+    AddPicture(assets, label + "RAMigr.BMP", 300, 170,
+               [] { return OpenFrame(300, 170, 6, SteelBlue); });
     AddPicture(assets, label + "lamV2L.BMP", 200, 600, [] { return OpenFrame(200, 600, 4, Gold); });
     AddPicture(assets, label + "LUK.BMP", 230, 40, [] { return Plate(230, 40, SteelBlue, false); });
-    AddPicture(assets, label + "PRbox.BMP", 220, 560, [] { return OpenFrame(220, 560, 5, SteelBlue); });
+    AddPicture(assets, label + "PRbox.BMP", 220, 560,
+               [] { return OpenFrame(220, 560, 5, SteelBlue); });
     AddPicture(assets, label + "PRlamD.BMP", 20, 520, [] { return VerticalLamp(20, 520, true); });
     AddPicture(assets, label + "PRlamL.BMP", 20, 520, [] { return VerticalLamp(20, 520, false); });
     AddPicture(assets, label + "lamH1.BMP", 500, 16, [] { return Plate(500, 16, Gold, false); });
     AddPicture(assets, label + "LOGO.BMP", 260, 76, Logo);
-    AddPicture(assets, "\\SLI\\SCR\\ramIGR2.bmp", 620, 130, [] { return OpenFrame(620, 130, 5, Gold); });
+    AddPicture(assets, "\\SLI\\SCR\\ramIGR2.bmp", 620, 130,
+               [] { return OpenFrame(620, 130, 5, Gold); });
     AddPicture(assets, "\\SLI\\SCR\\TRAM.bmp", 80, 44, ClockPanel);
     AddPicture(assets, "\\SLI\\SCR\\ramComDep.BMP", 800, 152, [] {
         Raster frame(800, 152);
@@ -220,20 +231,31 @@ void AddLabels(std::vector<Asset>& assets) {
         PaintBevel(frame, 14, 21, 428, 110, 2, {70, 74, 80});
         return frame;
     });
-    AddPicture(assets, "\\SLI\\SCR\\BAZ\\BZlabH.BMP", 80, 20, [] { return Plate(80, 20, SteelBlue, true); });
-    AddPicture(assets, "\\SLI\\SCR\\COMram.JPG", 230, 120,
-               [] { return Panel(230, 120, {30, 34, 44}, {120, 124, 130}); }, AssetKind::Jpeg);
+    AddPicture(assets, "\\SLI\\SCR\\BAZ\\BZlabH.BMP", 80, 20,
+               [] { return Plate(80, 20, SteelBlue, true); });
+    AddPicture(
+        assets, "\\SLI\\SCR\\COMram.JPG", 230, 120,
+        [] {
+            return Panel(230, 120, {30, 34, 44}, {120, 124, 130});
+        },
+        AssetKind::Jpeg);
     AddPicture(assets, "\\SLI\\POM\\STR.BMP", 160, 24, RankStars);
-    AddPicture(assets, "\\SLI\\SCR\\BT\\btESTABLISH.BMP", 48, 48, [] { return StationButton(false); });
+    AddPicture(assets, "\\SLI\\SCR\\BT\\btESTABLISH.BMP", 48, 48,
+               [] { return StationButton(false); });
     AddPicture(assets, "\\SLI\\SCR\\BT\\btVISIT.BMP", 48, 48, [] { return StationButton(true); });
     for (std::string_view theme : {"alltank", "GUNS", "Abrams2", "avio1", "avojnik", "WMD"}) {
         AddPicture(assets, "\\SLI\\SCR\\" + std::string(theme) + ".BMP", 580, 220,
                    [theme] { return GridBackground(theme, 580, 220); });
     }
-    AddPicture(assets, "\\SLI\\SCR\\CARGOBUY.BMP", 580, 160, [] { return GridBackground("CARGOBUY", 580, 160); });
+    AddPicture(assets, "\\SLI\\SCR\\CARGOBUY.BMP", 580, 160,
+               [] { return GridBackground("CARGOBUY", 580, 160); });
     AddPicture(assets, "\\SLI\\SCR\\LOV\\greenDolar.BMP", 170, 44, CashPlate);
-    AddPicture(assets, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP", 24, 24, [] { return DollarMark({40, 160, 60}); });
-    AddPicture(assets, "\\SLI\\SCR\\LOV\\REDdolarM.BMP", 24, 24, [] { return DollarMark({190, 40, 40}); });
+    AddPicture(assets, "\\SLI\\SCR\\LOV\\GREENdolarM.BMP", 24, 24, [] {
+        return DollarMark({40, 160, 60});
+    });
+    AddPicture(assets, "\\SLI\\SCR\\LOV\\REDdolarM.BMP", 24, 24, [] {
+        return DollarMark({190, 40, 40});
+    });
 }
 
 }  // namespace marrowby::assetgen

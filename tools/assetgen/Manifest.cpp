@@ -45,9 +45,9 @@ bool WriteAsset(const std::filesystem::path& gameFolder, const Asset& asset) {
     if (asset.Executable) {
         std::error_code error;
         using std::filesystem::perms;
-        std::filesystem::permissions(
-            path, perms::owner_exec | perms::group_exec | perms::others_exec,
-            std::filesystem::perm_options::add, error);
+        std::filesystem::permissions(path,
+                                     perms::owner_exec | perms::group_exec | perms::others_exec,
+                                     std::filesystem::perm_options::add, error);
         if (error) {
             std::fprintf(stderr, "assetgen: cannot make %s executable\n", path.c_str());
             return false;
@@ -75,9 +75,12 @@ Asset PictureAsset(std::string gamePath, AssetKind kind, int width, int height,
                                      std::to_string(width) + "x" + std::to_string(height));
         }
         switch (kind) {
-            case AssetKind::Jpeg: return EncodeJpeg(picture);
-            case AssetKind::Gif: return EncodeGif(picture);
-            default: return EncodeBmp(picture);
+            case AssetKind::Jpeg:
+                return EncodeJpeg(picture);
+            case AssetKind::Gif:
+                return EncodeGif(picture);
+            default:
+                return EncodeBmp(picture);
         }
     };
     return asset;

@@ -14,13 +14,13 @@
 namespace marrowby::assetgen {
 
 enum class AssetKind {
-    Jpeg,    // JPEG picture (unit pictures too, under the ".bin" extension)
-    Bmp,     // 24-bit BMP picture
-    Gif,     // GIF picture
-    Wav,     // 16-bit PCM sound
-    Data,    // fixed-record data file
-    Text,    // text: the help page, the launcher script
-    Map,     // a map picture or table written by the map maker, not by the manifest
+    Jpeg,  // JPEG picture (unit pictures too, under the ".bin" extension)
+    Bmp,   // 24-bit BMP picture
+    Gif,   // GIF picture
+    Wav,   // 16-bit PCM sound
+    Data,  // fixed-record data file
+    Text,  // text: the help page, the launcher script
+    Map,   // a map picture or table written by the map maker, not by the manifest
 };
 
 struct Asset {

@@ -10,7 +10,8 @@ void AddMapFiles(std::vector<Asset>& assets) {
         assets.push_back({std::move(path), AssetKind::Map, width, height, false, {}});
     };
     add("\\SLI\\SCR\\K10.BMP", 600, 552);
-    for (int region = 1; region <= 6; ++region) add("\\SLI\\SCR\\K" + std::to_string(region) + ".BMP", 600, 552);
+    for (int region = 1; region <= 6; ++region)
+        add("\\SLI\\SCR\\K" + std::to_string(region) + ".BMP", 600, 552);
     add("\\SLI\\SCR\\K00.BMP", 0, 0);
     for (int type = 1; type <= 5; ++type) add(StationIconFile(type), 0, 0);
     for (int arrow = 1; arrow <= 4; ++arrow) add(MapArrowFile(arrow), 0, 0);

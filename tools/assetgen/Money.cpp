@@ -18,12 +18,18 @@ constexpr int NoteHeight = 84;
 // Each value has its own tint so a row of notes tells the amount at a glance.
 Rgb NoteTint(int value) {
     switch (value) {
-        case 10: return {150, 176, 130};
-        case 100: return {120, 170, 120};
-        case 1000: return {126, 160, 176};
-        case 5000: return {176, 150, 120};
-        case 10000: return {170, 130, 160};
-        default: return {200, 176, 100};
+        case 10:
+            return {150, 176, 130};
+        case 100:
+            return {120, 170, 120};
+        case 1000:
+            return {126, 160, 176};
+        case 5000:
+            return {176, 150, 120};
+        case 10000:
+            return {170, 130, 160};
+        default:
+            return {200, 176, 100};
     }
 }
 
@@ -77,8 +83,8 @@ void AddMoneyPictures(std::vector<Asset>& assets) {
                                       AssetKind::Jpeg, NoteWidth, NoteHeight,
                                       [value] { return Banknote(value); }));
     }
-    assets.push_back(PictureAsset("\\SLI\\SCR\\LOV\\bigDOL.JPG", AssetKind::Jpeg, 450, 155,
-                                  MoneyBackground));
+    assets.push_back(
+        PictureAsset("\\SLI\\SCR\\LOV\\bigDOL.JPG", AssetKind::Jpeg, 450, 155, MoneyBackground));
     assets.push_back(PictureAsset("\\SLI\\SCR\\LOV\\D100.JPG", AssetKind::Jpeg, 40, 40, BankMark));
 }
 

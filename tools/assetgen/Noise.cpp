@@ -19,7 +19,9 @@ double LatticeValue(int64_t x, int64_t y, uint64_t seed) {
     return (h >> 11) * (1.0 / 9007199254740992.0);
 }
 
-double SmoothStep(double t) { return t * t * (3 - 2 * t); }
+double SmoothStep(double t) {
+    return t * t * (3 - 2 * t);
+}
 
 }  // namespace
 
@@ -28,11 +30,17 @@ uint64_t Chance::Next() {
     return Mix64(state_);
 }
 
-double Chance::Unit() { return (Next() >> 11) * (1.0 / 9007199254740992.0); }
+double Chance::Unit() {
+    return (Next() >> 11) * (1.0 / 9007199254740992.0);
+}
 
-double Chance::Between(double low, double high) { return low + (high - low) * Unit(); }
+double Chance::Between(double low, double high) {
+    return low + (high - low) * Unit();
+}
 
-int Chance::Below(int count) { return count <= 0 ? 0 : static_cast<int>(Next() % count); }
+int Chance::Below(int count) {
+    return count <= 0 ? 0 : static_cast<int>(Next() % count);
+}
 
 uint64_t SeedOf(std::string_view name, uint64_t salt) {
     uint64_t hash = 1469598103934665603ULL ^ Mix64(salt);

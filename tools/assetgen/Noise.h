@@ -8,15 +8,15 @@ namespace marrowby::assetgen {
 
 // splitmix64: the same numbers on every machine and every run.
 class Chance {
-public:
+  public:
     explicit Chance(uint64_t seed) : state_(seed) {}
     uint64_t Next();
-    double Unit();                          // 0 <= value < 1
+    double Unit();  // 0 <= value < 1
     double Between(double low, double high);
-    int Below(int count);                   // 0..count-1
+    int Below(int count);  // 0..count-1
     bool OneIn(int count) { return Below(count) == 0; }
 
-private:
+  private:
     uint64_t state_;
 };
 

@@ -36,7 +36,9 @@ int WriteGifBytes(GifFileType* gif, const GifByteType* data, int length) {
     return length;
 }
 
-uint32_t Key(Rgb c) { return (uint32_t(c.R) << 16) | (uint32_t(c.G) << 8) | c.B; }
+uint32_t Key(Rgb c) {
+    return (uint32_t(c.R) << 16) | (uint32_t(c.G) << 8) | c.B;
+}
 
 int Distance(Rgb a, Rgb b) {
     int dr = a.R - b.R, dg = a.G - b.G, db = a.B - b.B;
@@ -109,7 +111,8 @@ std::vector<uint8_t> EncodeGif(const Raster& raster) {
     int bits = 1;
     while ((1 << bits) < int(palette.size())) ++bits;
     std::vector<GifColorType> colours(size_t(1) << bits);
-    for (size_t i = 0; i < palette.size(); ++i) colours[i] = {palette[i].R, palette[i].G, palette[i].B};
+    for (size_t i = 0; i < palette.size(); ++i)
+        colours[i] = {palette[i].R, palette[i].G, palette[i].B};
 
     std::map<uint32_t, uint8_t> nearest;
     std::vector<GifByteType> indices(static_cast<size_t>(raster.Width()) * raster.Height());
@@ -133,12 +136,12 @@ std::vector<uint8_t> EncodeGif(const Raster& raster) {
     GifFileType* gif = EGifOpen(&out, WriteGifBytes, &error);
     if (!gif) throw std::runtime_error("GIF encoder could not start");
     ColorMapObject* map = GifMakeMapObject(1 << bits, colours.data());
-    bool ok = EGifPutScreenDesc(gif, raster.Width(), raster.Height(), bits, 0, map) == GIF_OK &&
-              EGifPutImageDesc(gif, 0, 0, raster.Width(), raster.Height(), false, nullptr) ==
-                  GIF_OK;
+    bool ok =
+        EGifPutScreenDesc(gif, raster.Width(), raster.Height(), bits, 0, map) == GIF_OK &&
+        EGifPutImageDesc(gif, 0, 0, raster.Width(), raster.Height(), false, nullptr) == GIF_OK;
     for (int y = 0; ok && y < raster.Height(); ++y) {
-        ok = EGifPutLine(gif, indices.data() + size_t(y) * raster.Width(), raster.Width()) ==
-             GIF_OK;
+        ok =
+            EGifPutLine(gif, indices.data() + size_t(y) * raster.Width(), raster.Width()) == GIF_OK;
     }
     GifFreeMapObject(map);
     if (EGifCloseFile(gif, &error) != GIF_OK) ok = false;

@@ -23,6 +23,7 @@ std::vector<uint8_t> EncodeGif(const Raster& raster);
 std::vector<uint8_t> EncodeBmp(const Raster& raster);
 
 // Reads a PNG file into a raster (alpha composed over `background`); nothing when unreadable.
-std::optional<Raster> ReadPng(const std::filesystem::path& path, Rgb background, std::string& error);
+std::optional<Raster> ReadPng(const std::filesystem::path& path, Rgb background,
+                              std::string& error);
 
 }  // namespace marrowby::assetgen

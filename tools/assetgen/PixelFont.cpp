@@ -128,8 +128,7 @@ double TextWidth(std::string_view text, double size) {
     return (text.size() * GlyphAdvance - 1) * size;
 }
 
-void DrawText(Raster& raster, double x, double y, std::string_view text, double size,
-              Rgb colour) {
+void DrawText(Raster& raster, double x, double y, std::string_view text, double size, Rgb colour) {
     // Font pixels are laid into a coverage mask at 4x, so any size gets smooth edges.
     constexpr int Fine = 4;
     int width = static_cast<int>(std::ceil(TextWidth(text, size) + 2));
@@ -160,8 +159,8 @@ void DrawText(Raster& raster, double x, double y, std::string_view text, double 
             int covered = 0;
             for (int sy = 0; sy < Fine; ++sy) {
                 for (int sx = 0; sx < Fine; ++sx) {
-                    covered += fine[static_cast<size_t>(py * Fine + sy) * width * Fine +
-                                    px * Fine + sx];
+                    covered +=
+                        fine[static_cast<size_t>(py * Fine + sy) * width * Fine + px * Fine + sx];
                 }
             }
             if (covered) raster.Blend(left + px, top + py, colour, covered / double(Fine * Fine));

@@ -11,10 +11,29 @@ namespace marrowby::assetgen {
 namespace {
 
 enum class Hair { Bald, Buzz, Short, SidePart, Slick, Curly, Bob, Long, Bun, Ponytail, Wavy };
-enum class Clothes { Suit, Blouse, Police, Camouflage, Tactical, Leather, TankTop, Turtleneck,
-                     Trench, Striped };
-enum class Headgear { None, PoliceCap, Helmet, Beret, Balaclava, Fedora, OfficerCap, Bandana,
-                      RiotHelmet };
+enum class Clothes {
+    Suit,
+    Blouse,
+    Police,
+    Camouflage,
+    Tactical,
+    Leather,
+    TankTop,
+    Turtleneck,
+    Trench,
+    Striped
+};
+enum class Headgear {
+    None,
+    PoliceCap,
+    Helmet,
+    Beret,
+    Balaclava,
+    Fedora,
+    OfficerCap,
+    Bandana,
+    RiotHelmet
+};
 
 struct Face {
     bool Female = false;
@@ -48,11 +67,11 @@ struct Face {
 
 constexpr Rgb SkinTones[] = {{252, 222, 196}, {240, 196, 160}, {226, 174, 132}, {200, 144, 102},
                              {166, 112, 76},  {126, 84, 56},   {94, 62, 42}};
-constexpr Rgb HairColours[] = {{22, 18, 16},   {54, 36, 24},  {96, 64, 38},  {140, 70, 34},
-                               {182, 82, 36},  {200, 164, 96}, {232, 214, 168}, {150, 146, 140},
-                               {216, 214, 210}};
-constexpr Rgb EyeColours[] = {{60, 40, 24}, {80, 110, 60}, {60, 100, 150}, {96, 80, 50},
-                              {40, 30, 20}};
+constexpr Rgb HairColours[] = {{22, 18, 16},    {54, 36, 24},    {96, 64, 38},
+                               {140, 70, 34},   {182, 82, 36},   {200, 164, 96},
+                               {232, 214, 168}, {150, 146, 140}, {216, 214, 210}};
+constexpr Rgb EyeColours[] = {
+    {60, 40, 24}, {80, 110, 60}, {60, 100, 150}, {96, 80, 50}, {40, 30, 20}};
 
 template <typename T, size_t N>
 T Pick(Chance& dice, const T (&options)[N]) {
@@ -69,7 +88,7 @@ void Arc(std::vector<PointF>& points, double cx, double cy, double rx, double ry
 }
 
 class PortraitPainter {
-public:
+  public:
     PortraitPainter(UnitSketch& sketch, const Face& face) : s_(sketch), f_(face) {
         rx_ = 15.5 * f_.Width;
     }
@@ -85,7 +104,7 @@ public:
         HatAndExtras();
     }
 
-private:
+  private:
     static constexpr double Cx = 50, Cy = 44, Ry = 20;
 
     ::marrowby::assetgen::Paint SkinPaint(double top, double bottom) const {
@@ -100,8 +119,8 @@ private:
         switch (f_.HairStyle) {
             case Hair::Long:
             case Hair::Wavy:
-                s_.PolygonPaint({Cx - rx_ - 5, 36, Cx - rx_ - 8, 84, Cx - rx_ + 2, 90, Cx + rx_ - 2, 90,
-                                 Cx + rx_ + 8, 84, Cx + rx_ + 5, 36},
+                s_.PolygonPaint({Cx - rx_ - 5, 36, Cx - rx_ - 8, 84, Cx - rx_ + 2, 90, Cx + rx_ - 2,
+                                 90, Cx + rx_ + 8, 84, Cx + rx_ + 5, 36},
                                 s_.Lit(hair, 30, 90, 1.2, 0.55));
                 s_.OvalPaint(Cx, 38, rx_ + 6, 22, s_.Lit(hair, 16, 60));
                 break;
@@ -109,14 +128,15 @@ private:
                 s_.OvalPaint(Cx, 44, rx_ + 6, 24, s_.Lit(hair, 20, 68));
                 break;
             case Hair::Ponytail:
-                s_.PolygonPaint({Cx + rx_ - 2, 34, Cx + rx_ + 10, 40, Cx + rx_ + 12, 70, Cx + rx_ + 4,
-                                 72, Cx + rx_ + 2, 44},
+                s_.PolygonPaint({Cx + rx_ - 2, 34, Cx + rx_ + 10, 40, Cx + rx_ + 12, 70,
+                                 Cx + rx_ + 4, 72, Cx + rx_ + 2, 44},
                                 s_.Lit(hair, 34, 72));
                 break;
             case Hair::Bun:
                 s_.Oval(Cx, 21, 9, 7, hair);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 
@@ -151,11 +171,15 @@ private:
                     s_.PolygonFlat({Cx - 3, 70, Cx + 3, 70, Cx + 2.5, 74, Cx - 2.5, 74},
                                    Shade(f_.Accent, 0.8));
                 }
-                s_.PolygonFlat({Cx - 14, 70, Cx - 8, 70, Cx - 2, 96, Cx - 12, 84}, Shade(cloth, 0.75));
-                s_.PolygonFlat({Cx + 14, 70, Cx + 8, 70, Cx + 2, 96, Cx + 12, 84}, Shade(cloth, 0.75));
+                s_.PolygonFlat({Cx - 14, 70, Cx - 8, 70, Cx - 2, 96, Cx - 12, 84},
+                               Shade(cloth, 0.75));
+                s_.PolygonFlat({Cx + 14, 70, Cx + 8, 70, Cx + 2, 96, Cx + 12, 84},
+                               Shade(cloth, 0.75));
                 if (f_.Outfit == Clothes::Trench) {
-                    s_.PolygonFlat({Cx - 22, 68, Cx - 10, 66, Cx - 8, 82, Cx - 20, 80}, Shade(cloth, 1.15));
-                    s_.PolygonFlat({Cx + 22, 68, Cx + 10, 66, Cx + 8, 82, Cx + 20, 80}, Shade(cloth, 1.15));
+                    s_.PolygonFlat({Cx - 22, 68, Cx - 10, 66, Cx - 8, 82, Cx - 20, 80},
+                                   Shade(cloth, 1.15));
+                    s_.PolygonFlat({Cx + 22, 68, Cx + 10, 66, Cx + 8, 82, Cx + 20, 80},
+                                   Shade(cloth, 1.15));
                 }
                 break;
             case Clothes::Blouse:
@@ -178,8 +202,10 @@ private:
                 break;
             case Clothes::Leather:
                 s_.PolygonFlat({Cx - 9, 70, Cx + 9, 70, Cx, 90}, f_.Accent);
-                s_.PolygonFlat({Cx - 16, 70, Cx - 7, 70, Cx - 1, 98, Cx - 14, 90}, Shade(cloth, 1.3));
-                s_.PolygonFlat({Cx + 16, 70, Cx + 7, 70, Cx + 1, 98, Cx + 14, 90}, Shade(cloth, 1.3));
+                s_.PolygonFlat({Cx - 16, 70, Cx - 7, 70, Cx - 1, 98, Cx - 14, 90},
+                               Shade(cloth, 1.3));
+                s_.PolygonFlat({Cx + 16, 70, Cx + 7, 70, Cx + 1, 98, Cx + 14, 90},
+                               Shade(cloth, 1.3));
                 break;
             case Clothes::TankTop:
                 s_.PolygonPaint({Cx - 30, 80, Cx - 14, 70, Cx - 12, 82, Cx - 36, 100},
@@ -190,7 +216,8 @@ private:
             case Clothes::Turtleneck:
                 s_.Box(Cx - 9, 64, 18, 9, Shade(cloth, 1.1));
                 break;
-            default: break;
+            default:
+                break;
         }
         if (f_.Chain) {
             for (int i = -4; i <= 4; ++i) {
@@ -201,7 +228,8 @@ private:
 
     void Neck() {
         if (f_.Outfit == Clothes::Turtleneck) return;
-        s_.PolygonPaint({Cx - 8, 56, Cx + 8, 56, Cx + 9, 72, Cx, 76, Cx - 9, 72}, SkinPaint(56, 76));
+        s_.PolygonPaint({Cx - 8, 56, Cx + 8, 56, Cx + 9, 72, Cx, 76, Cx - 9, 72},
+                        SkinPaint(56, 76));
         s_.PolygonFlat({Cx - 8, 60, Cx + 8, 60, Cx + 8, 64, Cx - 8, 66}, {0, 0, 0}, 0.15);
     }
 
@@ -251,11 +279,12 @@ private:
                 s_.OvalFlat(x + 0.3, eyeY, 1.9, 1.9, f_.Eyes);
                 s_.OvalFlat(x + 0.3, eyeY, 0.9, 0.9, {10, 10, 10});
                 s_.OvalFlat(x + 0.9, eyeY - 0.8, 0.5, 0.5, {255, 255, 255});
-                s_.Bar(x - 3.8, eyeY - 1.7, x + 3.8, eyeY - 1.9, f_.Female ? 0.9 : 0.6, {40, 26, 20});
+                s_.Bar(x - 3.8, eyeY - 1.7, x + 3.8, eyeY - 1.9, f_.Female ? 0.9 : 0.6,
+                       {40, 26, 20});
             }
             double browTilt = f_.Female ? -0.6 : 0.4;
-            s_.Bar(x - 4, eyeY - 4.5 - side * browTilt * 0.3, x + 4, eyeY - 5 + side * browTilt * 0.3,
-                   f_.Female ? 1.0 : 1.7, brow);
+            s_.Bar(x - 4, eyeY - 4.5 - side * browTilt * 0.3, x + 4,
+                   eyeY - 5 + side * browTilt * 0.3, f_.Female ? 1.0 : 1.7, brow);
         }
         // Nose and mouth.
         s_.PolygonFlat({Cx, eyeY + 1, Cx + 2.4, eyeY + 9, Cx - 1.5, eyeY + 9.6}, {0, 0, 0}, 0.12);
@@ -383,8 +412,8 @@ private:
         switch (f_.Hat) {
             case Headgear::PoliceCap:
             case Headgear::OfficerCap:
-                s_.PolygonPaint({Cx - rx_ - 3, Cy - 12, Cx - rx_ - 1, Cy - 24, Cx, Cy - 28, Cx + rx_ + 1,
-                                 Cy - 24, Cx + rx_ + 3, Cy - 12},
+                s_.PolygonPaint({Cx - rx_ - 3, Cy - 12, Cx - rx_ - 1, Cy - 24, Cx, Cy - 28,
+                                 Cx + rx_ + 1, Cy - 24, Cx + rx_ + 3, Cy - 12},
                                 s_.Lit(hat, Cy - 28, Cy - 12));
                 s_.Box(Cx - rx_ - 2, Cy - 15, 2 * rx_ + 4, 4,
                        f_.Hat == Headgear::OfficerCap ? Rgb{170, 30, 30} : Rgb{20, 20, 24});
@@ -405,8 +434,8 @@ private:
                         : s_.Lit(hat, Cy - Ry - 5, Cy);
                 s_.Board().FillPolygon(Scaled(dome), paint);
                 if (f_.Hat == Headgear::RiotHelmet) {
-                    s_.PolygonFlat({Cx - rx_ - 3, Cy - 6, Cx + rx_ + 3, Cy - 6, Cx + rx_ + 2, Cy + 10,
-                                    Cx - rx_ - 2, Cy + 10},
+                    s_.PolygonFlat({Cx - rx_ - 3, Cy - 6, Cx + rx_ + 3, Cy - 6, Cx + rx_ + 2,
+                                    Cy + 10, Cx - rx_ - 2, Cy + 10},
                                    {150, 190, 230}, 0.28);
                     s_.Bar(Cx - rx_ - 3, Cy - 6, Cx + rx_ + 3, Cy - 6, 1.2, {40, 40, 44});
                 } else {
@@ -434,22 +463,24 @@ private:
                 break;
             }
             case Headgear::Fedora:
-                s_.PolygonPaint({Cx - rx_ - 9, Cy - 12, Cx + rx_ + 9, Cy - 12, Cx + rx_ + 5, Cy - 16,
-                                 Cx - rx_ - 5, Cy - 16},
+                s_.PolygonPaint({Cx - rx_ - 9, Cy - 12, Cx + rx_ + 9, Cy - 12, Cx + rx_ + 5,
+                                 Cy - 16, Cx - rx_ - 5, Cy - 16},
                                 s_.Lit(hat, Cy - 16, Cy - 12));
-                s_.PolygonPaint({Cx - rx_ + 1, Cy - 14, Cx - rx_ + 3, Cy - 28, Cx, Cy - 25, Cx + rx_ - 3,
-                                 Cy - 28, Cx + rx_ - 1, Cy - 14},
+                s_.PolygonPaint({Cx - rx_ + 1, Cy - 14, Cx - rx_ + 3, Cy - 28, Cx, Cy - 25,
+                                 Cx + rx_ - 3, Cy - 28, Cx + rx_ - 1, Cy - 14},
                                 s_.Lit(hat, Cy - 28, Cy - 14));
                 s_.Box(Cx - rx_ + 1, Cy - 18, 2 * rx_ - 2, 3, {30, 24, 20});
                 break;
             case Headgear::Bandana:
-                s_.PolygonPaint({Cx - rx_ - 2, Cy - 8, Cx - rx_, Cy - 20, Cx + rx_, Cy - 20, Cx + rx_ + 2,
-                                 Cy - 8},
+                s_.PolygonPaint({Cx - rx_ - 2, Cy - 8, Cx - rx_, Cy - 20, Cx + rx_, Cy - 20,
+                                 Cx + rx_ + 2, Cy - 8},
                                 s_.Lit(hat, Cy - 20, Cy - 8));
-                s_.PolygonPaint({Cx + rx_ + 1, Cy - 12, Cx + rx_ + 10, Cy - 6, Cx + rx_ + 8, Cy - 2},
-                                s_.Lit(hat, Cy - 12, Cy - 2));
+                s_.PolygonPaint(
+                    {Cx + rx_ + 1, Cy - 12, Cx + rx_ + 10, Cy - 6, Cx + rx_ + 8, Cy - 2},
+                    s_.Lit(hat, Cy - 12, Cy - 2));
                 break;
-            default: break;
+            default:
+                break;
         }
         if (f_.Earrings) {
             s_.OvalFlat(Cx - rx_, Cy + 9, 1.3, 1.6, {240, 210, 110});
@@ -491,27 +522,27 @@ Face GenericFace(const CatalogRow& row, Chance& dice) {
     face.Age = dice.Between(0.1, kind == "LA" ? 0.95 : 0.7);
     if (face.Age > 0.75) face.HairColour = HairColours[7 + dice.Below(2)];
     if (face.Female) {
-        static const Hair styles[] = {Hair::Long, Hair::Wavy, Hair::Bob, Hair::Bun, Hair::Ponytail,
-                                      Hair::Curly, Hair::SidePart};
+        static const Hair styles[] = {Hair::Long,     Hair::Wavy,  Hair::Bob,     Hair::Bun,
+                                      Hair::Ponytail, Hair::Curly, Hair::SidePart};
         face.HairStyle = Pick(dice, styles);
         face.Earrings = dice.Below(3) > 0;
         face.Lipstick = dice.Below(3) > 0;
         face.Width *= 0.94;
     } else {
-        static const Hair styles[] = {Hair::Short, Hair::SidePart, Hair::Slick, Hair::Buzz,
-                                      Hair::Curly, Hair::Bald};
+        static const Hair styles[] = {Hair::Short, Hair::SidePart, Hair::Slick,
+                                      Hair::Buzz,  Hair::Curly,    Hair::Bald};
         face.HairStyle = Pick(dice, styles);
         face.Moustache = dice.OneIn(5);
         face.Beard = dice.OneIn(7);
         face.Stubble = !face.Beard && dice.OneIn(4);
     }
     face.Glasses = dice.OneIn(kind == "LA" ? 2 : 7);
-    static const Rgb suits[] = {{36, 40, 56}, {50, 50, 54}, {70, 60, 50}, {24, 24, 28},
-                                {90, 92, 100}, {40, 56, 48}};
-    static const Rgb ties[] = {{150, 30, 40}, {30, 60, 130}, {120, 100, 40}, {60, 30, 80},
-                               {20, 90, 70}};
+    static const Rgb suits[] = {{36, 40, 56}, {50, 50, 54},  {70, 60, 50},
+                                {24, 24, 28}, {90, 92, 100}, {40, 56, 48}};
+    static const Rgb ties[] = {
+        {150, 30, 40}, {30, 60, 130}, {120, 100, 40}, {60, 30, 80}, {20, 90, 70}};
     static const Rgb blouses[] = {{200, 40, 70}, {240, 240, 240}, {60, 120, 180}, {140, 60, 150},
-                                  {20, 20, 24}, {230, 180, 60}, {40, 140, 120}, {220, 120, 150}};
+                                  {20, 20, 24},  {230, 180, 60},  {40, 140, 120}, {220, 120, 150}};
     face.Cloth = Pick(dice, suits);
     face.Accent = Pick(dice, ties);
     if (kind == "SE") {
@@ -650,7 +681,8 @@ Face PlayableCharacter(int id) {
             Background(f, {100, 110, 60});
             break;
         case 10:  // commando with a red bandana and face paint
-            f.Skin = SkinTones[4], f.HairColour = {30, 22, 18}, f.Stubble = true, f.FacePaint = true;
+            f.Skin = SkinTones[4], f.HairColour = {30, 22, 18}, f.Stubble = true,
+            f.FacePaint = true;
             f.Hat = Headgear::Bandana, f.HatColour = {190, 30, 30}, f.Width = 1.1, f.Chain = true;
             f.Outfit = Clothes::TankTop, f.Cloth = {86, 96, 60};
             Background(f, {160, 100, 40});

@@ -46,7 +46,8 @@ Raster SketchScreen(const HelpScreen& screen) {
     for (const Area& area : screen.Areas) {
         shot.FillRect(area.X, area.Y, area.Width, area.Height, area.Fill);
         PaintBevel(shot, area.X, area.Y, area.Width, area.Height, 2, Shade(area.Fill, 1.2));
-        DrawText(shot, area.X + 8, area.Y + 8, area.Label, 2, Luma(area.Fill) > 0.5 ? Rgb{20, 20, 30} : Rgb{240, 240, 240});
+        DrawText(shot, area.X + 8, area.Y + 8, area.Label, 2,
+                 Luma(area.Fill) > 0.5 ? Rgb{20, 20, 30} : Rgb{240, 240, 240});
     }
     return shot.Resized(ShotWidth, ShotHeight);
 }
@@ -54,7 +55,8 @@ Raster SketchScreen(const HelpScreen& screen) {
 Raster ScreenPicture(const HelpScreen& screen) {
     if (const char* folder = std::getenv("MARROWBY_QHELP_SHOTS")) {
         std::string error;
-        std::filesystem::path path = std::filesystem::path(folder) / (std::string(screen.File) + ".png");
+        std::filesystem::path path =
+            std::filesystem::path(folder) / (std::string(screen.File) + ".png");
         if (std::filesystem::exists(path)) {
             if (std::optional<Raster> shot = ReadPng(path, {0, 0, 0}, error)) {
                 return shot->Resized(ShotWidth, ShotHeight);
@@ -78,7 +80,8 @@ Raster HelpPicture(const HelpScreen& screen) {
     page.FillRect(ShotX - 3, ShotY - 3, ShotWidth + 6, ShotHeight + 6, {200, 200, 210});
     page.Draw(ScreenPicture(screen), ShotX, ShotY);
     for (const Callout& callout : screen.Callouts) {
-        NumberBadge(page, ShotX + callout.X * ShotScale, ShotY + callout.Y * ShotScale, callout.Number);
+        NumberBadge(page, ShotX + callout.X * ShotScale, ShotY + callout.Y * ShotScale,
+                    callout.Number);
     }
     // The legend: to the right of the screen, then below it.
     int column = 0;
@@ -92,7 +95,8 @@ Raster HelpPicture(const HelpScreen& screen) {
         double lineY = y + 3;
         while (!text.empty()) {
             size_t cut = text.size() <= size_t(width) ? text.size() : text.rfind(' ', width);
-            if (cut == std::string_view::npos || cut == 0) cut = std::min<size_t>(width, text.size());
+            if (cut == std::string_view::npos || cut == 0)
+                cut = std::min<size_t>(width, text.size());
             DrawText(page, x + 18, lineY, text.substr(0, cut), 1.3, {235, 235, 240});
             text.remove_prefix(cut);
             while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -104,13 +108,16 @@ Raster HelpPicture(const HelpScreen& screen) {
             y = ShotY + ShotHeight + 16;
         }
     }
-    DrawText(page, 14, HelpHeight - 18, "Click to close - MORE HELP opens the player's guide", 1.2, {160, 170, 200});
+    DrawText(page, 14, HelpHeight - 18, "Click to close - MORE HELP opens the player's guide", 1.2,
+             {160, 170, 200});
     return page;
 }
 
 std::vector<HelpScreen> HelpScreens() {
     return {
-        {"QHELPmap", "THE WORLD MAP", {190, 190, 190},
+        {"QHELPmap",
+         "THE WORLD MAP",
+         {190, 190, 190},
          {{0, 0, 600, 552, {70, 110, 170}, "MAP - CLICK A COUNTRY TO TRAVEL"},
           {600, 0, 200, 128, {60, 60, 70}, "BUTTONS"},
           {618, 128, 170, 120, {220, 210, 170}, "COUNTRY"},
@@ -118,24 +125,32 @@ std::vector<HelpScreen> HelpScreens() {
           {0, 552, 600, 48, {40, 40, 50}, "ESCORT"}},
          {{1, 300, 280, "Click a country to see its distance and flight time, then press TRAVEL."},
           {2, 150, 60, "Click a region's name to zoom in; arrows lead to the neighbours."},
-          {3, 700, 60, "Market, station, stations list, escort, bank robbery, statistics, save, load and exit."},
+          {3, 700, 60,
+           "Market, station, stations list, escort, bank robbery, statistics, save, load and "
+           "exit."},
           {4, 700, 180, "The country under the mouse: level, political status, your status."},
           {5, 700, 480, "Cash, free cargo room, speed and where you are; the clock."},
           {6, 300, 575, "Units travelling with you and the company's profit."}}},
-        {"QHELPcom", "COMBAT", {90, 110, 70},
+        {"QHELPcom",
+         "COMBAT",
+         {90, 110, 70},
          {{56, 31, 296, 324, {40, 60, 160}, "YOUR FIELDS"},
           {446, 31, 296, 324, {160, 40, 40}, "ENEMY FIELDS"},
           {0, 160, 52, 100, {220, 220, 120}, "T"},
           {748, 160, 52, 100, {220, 220, 120}, "T"},
           {0, 465, 440, 135, {40, 40, 40}, "YOUR UNITS"},
           {566, 477, 230, 120, {30, 34, 44}, "INFO"}},
-         {{1, 220, 420, "Drag your units from the strip onto the blue fields, then press Finish Deploy."},
+         {{1, 220, 420,
+           "Drag your units from the strip onto the blue fields, then press Finish Deploy."},
           {2, 200, 190, "Before each turn you may swap units between blue fields."},
           {3, 600, 190, "Press FIGHT: the front unit of every lane moves or attacks."},
-          {4, 26, 210, "Your target. Protect it; the enemy must get past your fields to strike it."},
+          {4, 26, 210,
+           "Your target. Protect it; the enemy must get past your fields to strike it."},
           {5, 774, 210, "The enemy's target: break through and strike it to win."},
           {6, 680, 530, "The selected unit's strength and experience."}}},
-        {"QHELPbuy", "THE COUNTRY MARKET", {200, 200, 196},
+        {"QHELPbuy",
+         "THE COUNTRY MARKET",
+         {200, 200, 196},
          {{10, 40, 580, 220, {214, 218, 210}, "COUNTRY MARKET"},
           {10, 300, 580, 160, {214, 218, 210}, "YOUR CARGO"},
           {600, 40, 190, 130, {50, 60, 80}, "ITEM"},
@@ -146,7 +161,9 @@ std::vector<HelpScreen> HelpScreens() {
           {3, 690, 100, "The selected item: strengths, rank and price."},
           {4, 700, 300, "What the item sells for in the countries of your stations."},
           {5, 200, 500, "Filter by group; BUY, BUY 5, SELL, SELL ALL, Buy for Company Forces."}}},
-        {"QHELPstats", "COMPANY STATISTICS", {60, 60, 70},
+        {"QHELPstats",
+         "COMPANY STATISTICS",
+         {60, 60, 70},
          {{20, 20, 760, 80, {90, 80, 60}, "MISSION AND OBJECTIVE"},
           {20, 110, 760, 110, {40, 60, 40}, "CAPITAL AND CASH"},
           {20, 230, 760, 150, {40, 50, 70}, "UNITS AND STATIONS"},
@@ -155,7 +172,9 @@ std::vector<HelpScreen> HelpScreens() {
           {2, 400, 165, "The capital you started with and what you hold now."},
           {3, 400, 305, "The value of your units and your stations."},
           {4, 400, 485, "Your profit so far: everything you own minus the starting capital."}}},
-        {"QHELPbase", "COMPANY STATION", {74, 84, 96},
+        {"QHELPbase",
+         "COMPANY STATION",
+         {74, 84, 96},
          {{20, 20, 360, 130, {40, 50, 70}, "STATION"},
           {20, 170, 200, 400, {90, 90, 100}, "ESCORT"},
           {260, 170, 200, 400, {60, 80, 60}, "STATION UNITS"},
@@ -171,8 +190,9 @@ std::vector<HelpScreen> HelpScreens() {
 
 void AddQuickHelp(std::vector<Asset>& assets) {
     for (const HelpScreen& screen : HelpScreens()) {
-        assets.push_back(PictureAsset("\\HELP\\" + std::string(screen.File) + ".gif", AssetKind::Gif,
-                                      HelpWidth, HelpHeight, [screen] { return HelpPicture(screen); }));
+        assets.push_back(PictureAsset("\\HELP\\" + std::string(screen.File) + ".gif",
+                                      AssetKind::Gif, HelpWidth, HelpHeight,
+                                      [screen] { return HelpPicture(screen); }));
     }
 }
 

@@ -24,7 +24,9 @@ Rgb Shade(Rgb colour, double factor) {
             ClampByte(colour.B * factor)};
 }
 
-double Luma(Rgb colour) { return (0.299 * colour.R + 0.587 * colour.G + 0.114 * colour.B) / 255; }
+double Luma(Rgb colour) {
+    return (0.299 * colour.R + 0.587 * colour.G + 0.114 * colour.B) / 255;
+}
 
 Raster::Raster(int width, int height, Rgb fill)
     : width_(width), height_(height), pixels_(static_cast<size_t>(width) * height * 3) {
@@ -122,7 +124,8 @@ void Raster::FillPolygon(std::span<const PointF> points, const Paint& paint, dou
 }
 
 void Raster::FillPolygon(std::span<const PointF> points, Rgb colour, double alpha) {
-    FillPolygon(points, [colour](int, int) { return colour; }, alpha);
+    FillPolygon(
+        points, [colour](int, int) { return colour; }, alpha);
 }
 
 void Raster::FillEllipse(double cx, double cy, double rx, double ry, const Paint& paint,
@@ -141,7 +144,8 @@ void Raster::FillEllipse(double cx, double cy, double rx, double ry, const Paint
 }
 
 void Raster::FillEllipse(double cx, double cy, double rx, double ry, Rgb colour, double alpha) {
-    FillEllipse(cx, cy, rx, ry, [colour](int, int) { return colour; }, alpha);
+    FillEllipse(
+        cx, cy, rx, ry, [colour](int, int) { return colour; }, alpha);
 }
 
 void Raster::Line(double x0, double y0, double x1, double y1, double width, Rgb colour,
@@ -158,8 +162,7 @@ void Raster::Line(double x0, double y0, double x1, double y1, double width, Rgb 
     FillPolygon(quad, colour, alpha);
 }
 
-void Raster::EllipseOutline(double cx, double cy, double rx, double ry, double width,
-                            Rgb colour) {
+void Raster::EllipseOutline(double cx, double cy, double rx, double ry, double width, Rgb colour) {
     constexpr int Steps = 72;
     for (int i = 0; i < Steps; ++i) {
         double a0 = 2 * M_PI * i / Steps, a1 = 2 * M_PI * (i + 1) / Steps;
@@ -243,17 +246,18 @@ Raster Raster::Resized(int width, int height) const {
                 int iy = std::min(int(sy), height_ - 2 < 0 ? 0 : height_ - 2);
                 double fx = sx - ix, fy = sy - iy;
                 Rgb top = Mix(At(ix, iy), At(std::min(ix + 1, width_ - 1), iy), fx);
-                Rgb bottom = Mix(At(ix, std::min(iy + 1, height_ - 1)),
-                                 At(std::min(ix + 1, width_ - 1), std::min(iy + 1, height_ - 1)),
-                                 fx);
+                Rgb bottom =
+                    Mix(At(ix, std::min(iy + 1, height_ - 1)),
+                        At(std::min(ix + 1, width_ - 1), std::min(iy + 1, height_ - 1)), fx);
                 Rgb c = Mix(top, bottom, fy);
                 r = c.R;
                 g = c.G;
                 b = c.B;
                 weight = 1;
             }
-            if (weight > 0) result.Put(x, y, {ClampByte(r / weight), ClampByte(g / weight),
-                                              ClampByte(b / weight)});
+            if (weight > 0)
+                result.Put(x, y,
+                           {ClampByte(r / weight), ClampByte(g / weight), ClampByte(b / weight)});
         }
     }
     return result;
@@ -278,8 +282,7 @@ Raster Raster::Cropped(int x, int y, int width, int height) const {
 std::vector<PointF> Shape(std::initializer_list<double> flatPairs, double scale, double dx,
                           double dy) {
     std::vector<PointF> points;
-    for (auto it = flatPairs.begin(); it != flatPairs.end() && it + 1 != flatPairs.end();
-         it += 2) {
+    for (auto it = flatPairs.begin(); it != flatPairs.end() && it + 1 != flatPairs.end(); it += 2) {
         points.push_back({*it * scale + dx, *(it + 1) * scale + dy});
     }
     return points;

@@ -28,7 +28,7 @@ Rgb Shade(Rgb colour, double factor);
 double Luma(Rgb colour);
 
 class Raster {
-public:
+  public:
     Raster() = default;
     Raster(int width, int height, Rgb fill = {});
 
@@ -73,7 +73,7 @@ public:
     Raster Mirrored() const;
     Raster Cropped(int x, int y, int width, int height) const;
 
-private:
+  private:
     int width_ = 0;
     int height_ = 0;
     std::vector<uint8_t> pixels_;

@@ -32,7 +32,8 @@ void PaintSkyline(Raster& raster, int groundY, int maxHeight, Rgb building, bool
         int x = -dice.Below(30);
         while (x < raster.Width()) {
             int width = 26 + dice.Below(60);
-            int height = int(maxHeight * (row == 0 ? dice.Between(0.45, 1.0) : dice.Between(0.2, 0.7)));
+            int height =
+                int(maxHeight * (row == 0 ? dice.Between(0.45, 1.0) : dice.Between(0.2, 0.7)));
             int top = groundY - height;
             raster.FillRect(x, top, width, height, [&](int, int y) {
                 return Shade(colour, 0.85 + 0.25 * (y - top) / std::max(1, height));
@@ -62,8 +63,9 @@ void PaintTerrain(Raster& raster, uint64_t seed) {
         double dirt = std::clamp((n - 0.58) * 6, 0.0, 1.0);
         Rgb ground = Mix(grass, earth, dirt);
         // Winding tracks.
-        double track = std::abs(std::sin(x / 140.0 + FractalNoise(x / 300.0, y / 300.0, seed + 9, 2) * 6) *
-                                    120 + 300 - y);
+        double track = std::abs(
+            std::sin(x / 140.0 + FractalNoise(x / 300.0, y / 300.0, seed + 9, 2) * 6) * 120 + 300 -
+            y);
         if (track < 5) ground = Mix(ground, {150, 132, 96}, 0.7 * (1 - track / 5));
         return Shade(ground, 0.86 + 0.22 * fine);
     });

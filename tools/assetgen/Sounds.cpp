@@ -14,9 +14,13 @@ namespace {
 
 using Samples = std::vector<double>;
 
-Samples Silence(double seconds) { return Samples(size_t(seconds * SoundRate), 0.0); }
+Samples Silence(double seconds) {
+    return Samples(size_t(seconds * SoundRate), 0.0);
+}
 
-double Time(size_t index) { return double(index) / SoundRate; }
+double Time(size_t index) {
+    return double(index) / SoundRate;
+}
 
 // Adds `part` into `mix` starting at `at` seconds.
 void MixIn(Samples& mix, const Samples& part, double at, double gain = 1) {
@@ -73,7 +77,8 @@ Samples Finish(Samples samples, double peak) {
 Samples Shot(double weight, uint64_t seed) {
     Samples crack = FilteredNoise(0.25, 3000 / weight, seed);
     Envelope(crack, 0.001, 0.025 * weight);
-    Samples thump = Tone(0.25, [weight](double t) { return 110 / weight - 40 * t; }, 0.05 * weight);
+    Samples thump = Tone(
+        0.25, [weight](double t) { return 110 / weight - 40 * t; }, 0.05 * weight);
     MixIn(crack, thump, 0, 0.6);
     return crack;
 }
@@ -87,7 +92,8 @@ Samples Burst(int shots, double interval, double weight, uint64_t seed) {
 Samples Boom(double size, uint64_t seed, bool echo) {
     Samples rumble = FilteredNoise(1.6 * size, 400 / size, seed);
     Envelope(rumble, 0.004, 0.22 * size);
-    Samples drop = Tone(1.2 * size, [size](double t) { return 70 / size * std::exp(-t * 2); }, 0.3 * size);
+    Samples drop = Tone(
+        1.2 * size, [size](double t) { return 70 / size * std::exp(-t * 2); }, 0.3 * size);
     MixIn(rumble, drop, 0, 0.8);
     if (echo) MixIn(rumble, FilteredNoise(0.6, 250, seed + 1), 0.45 * size, 0.0);
     if (echo) {
@@ -100,7 +106,8 @@ Samples Boom(double size, uint64_t seed, bool echo) {
 
 Samples Jet(double seconds, double low, double high, uint64_t seed) {
     Samples roar = FilteredNoise(seconds, 900, seed);
-    Samples whine = Tone(seconds, [=](double t) { return high + (low - high) * t / seconds; }, 100);
+    Samples whine = Tone(
+        seconds, [=](double t) { return high + (low - high) * t / seconds; }, 100);
     for (size_t i = 0; i < roar.size(); ++i) {
         double t = Time(i) / seconds;
         double swell = std::sin(M_PI * std::min(1.0, t * 1.15));  // approach and pass
@@ -110,7 +117,8 @@ Samples Jet(double seconds, double low, double high, uint64_t seed) {
 }
 
 Samples Click() {
-    Samples tick = Tone(0.04, [](double) { return 1900; }, 0.006);
+    Samples tick = Tone(
+        0.04, [](double) { return 1900; }, 0.006);
     Samples noise = FilteredNoise(0.04, 6000, 11);
     Envelope(noise, 0.0005, 0.004);
     MixIn(tick, noise, 0, 0.4);
@@ -118,7 +126,8 @@ Samples Click() {
 }
 
 Samples Kiss() {
-    Samples kiss = Tone(0.22, [](double t) { return 520 + 1600 * t; }, 0.05);
+    Samples kiss = Tone(
+        0.22, [](double t) { return 520 + 1600 * t; }, 0.05);
     Samples smack = FilteredNoise(0.08, 5000, 21);
     Envelope(smack, 0.001, 0.01);
     MixIn(kiss, smack, 0.1, 1.2);
@@ -129,7 +138,8 @@ Samples Kiss() {
 Samples Gavel() {
     Samples mix = Silence(0.7);
     for (int i = 0; i < 2; ++i) {
-        Samples knock = Tone(0.25, [](double) { return 240; }, 0.04);
+        Samples knock = Tone(
+            0.25, [](double) { return 240; }, 0.04);
         Samples wood = FilteredNoise(0.25, 2500, 31 + i);
         Envelope(wood, 0.0005, 0.015);
         MixIn(knock, wood, 0, 0.9);
@@ -151,12 +161,16 @@ Samples Silenced() {
 Samples Street() {
     // Two pistol shots and a ricochet.
     Samples mix = Burst(2, 0.22, 0.8, 51);
-    MixIn(mix, Tone(0.35, [](double t) { return 2600 - 2600 * t; }, 0.12), 0.5, 0.25);
+    MixIn(mix,
+          Tone(
+              0.35, [](double t) { return 2600 - 2600 * t; }, 0.12),
+          0.5, 0.25);
     return mix;
 }
 
 Samples Siren() {
-    Samples wail = Tone(1.4, [](double t) { return 700 + 450 * std::sin(2 * M_PI * t * 1.4 - M_PI / 2); }, 100);
+    Samples wail = Tone(
+        1.4, [](double t) { return 700 + 450 * std::sin(2 * M_PI * t * 1.4 - M_PI / 2); }, 100);
     Samples engine = FilteredNoise(1.4, 200, 61);
     MixIn(wail, engine, 0, 1.5);
     Envelope(wail, 0.05, 2.0);

@@ -15,7 +15,8 @@ constexpr Rgb Concrete{170, 168, 160};
 
 void Windows(UnitSketch& sketch, double x, double y, int columns, int rows, double step) {
     for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) sketch.Box(x + c * step, y + r * step, step * 0.6, step * 0.55, Glass);
+        for (int c = 0; c < columns; ++c)
+            sketch.Box(x + c * step, y + r * step, step * 0.6, step * 0.55, Glass);
     }
 }
 
@@ -42,7 +43,8 @@ Raster StationPictureOf(int type) {
             sketch.OvalPaint(42, 48, 34, 14, sketch.Lit({120, 126, 130}, 34, 62));
             sketch.Box(10, 48, 64, 2, {90, 90, 90});
             sketch.Box(30, 60, 24, 24, {70, 70, 74});
-            for (int i = 0; i < 3; ++i) sketch.Box(76 + (i % 2) * 8, 70 - (i / 2) * 10, 9, 10, {160, 120, 60});
+            for (int i = 0; i < 3; ++i)
+                sketch.Box(76 + (i % 2) * 8, 70 - (i / 2) * 10, 9, 10, {160, 120, 60});
             break;
         case 4:  // a complex: several buildings behind a fence
             sketch.Box(8, 36, 30, 48, Concrete);

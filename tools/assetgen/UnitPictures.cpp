@@ -23,32 +23,61 @@ bool ContainsIgnoringCase(std::string_view text, std::string_view word) {
 
 Ground GroundOf(const CatalogRow& row) {
     switch (row.Group) {
-        case GroupSmallArms: return Ground::Arms;
-        case GroupArmy: return Ground::Land;
-        case GroupAirForce: return Ground::Air;
-        case GroupMassDestruction: return row.Subtype == 1 ? Ground::Hazard : Ground::Chemical;
-        default: return row.Folder == "VE" ? Ground::Road : Ground::People;
+        case GroupSmallArms:
+            return Ground::Arms;
+        case GroupArmy:
+            return Ground::Land;
+        case GroupAirForce:
+            return Ground::Air;
+        case GroupMassDestruction:
+            return row.Subtype == 1 ? Ground::Hazard : Ground::Chemical;
+        default:
+            return row.Folder == "VE" ? Ground::Road : Ground::People;
     }
 }
 
 void DrawKind(UnitSketch& sketch, const CatalogRow& row) {
     int kind = row.Group * 10 + row.Subtype;
     switch (kind) {
-        case 21: DrawAirDefence(sketch, row); break;
+        case 21:
+            DrawAirDefence(sketch, row);
+            break;
         case 22:
-        case 23: DrawArtillery(sketch, row); break;
-        case 24: DrawLightVehicle(sketch, row); break;
-        case 25: DrawArmouredCarrier(sketch, row); break;
-        case 26: DrawTank(sketch, row); break;
+        case 23:
+            DrawArtillery(sketch, row);
+            break;
+        case 24:
+            DrawLightVehicle(sketch, row);
+            break;
+        case 25:
+            DrawArmouredCarrier(sketch, row);
+            break;
+        case 26:
+            DrawTank(sketch, row);
+            break;
         case 31:
-        case 34: DrawHelicopter(sketch, row); break;
-        case 32: DrawCargoPlane(sketch, row); break;
+        case 34:
+            DrawHelicopter(sketch, row);
+            break;
+        case 32:
+            DrawCargoPlane(sketch, row);
+            break;
         case 33:
-        case 35: DrawFighter(sketch, row); break;
-        case 36: DrawAttacker(sketch, row); break;
-        case 37: DrawBomber(sketch, row); break;
-        case 58: DrawCivilianCar(sketch, row); break;
-        case 59: DrawPoliceVehicle(sketch, row); break;
+        case 35:
+            DrawFighter(sketch, row);
+            break;
+        case 36:
+            DrawAttacker(sketch, row);
+            break;
+        case 37:
+            DrawBomber(sketch, row);
+            break;
+        case 58:
+            DrawCivilianCar(sketch, row);
+            break;
+        case 59:
+            DrawPoliceVehicle(sketch, row);
+            break;
         default:
             if (row.Group == GroupSmallArms) DrawSmallArm(sketch, row);
             if (row.Group == GroupMassDestruction) DrawMassDestruction(sketch, row);
@@ -72,14 +101,17 @@ std::string UnitPicturePath(const CatalogRow& row) {
     return "\\SLI\\ROB\\" + std::string(row.Folder) + "\\" + std::string(row.Picture) + ".bin";
 }
 
-Raster DrawUnitPicture(const CatalogRow& row) { return DrawUnitPicture(row, UnitPictureSize(row)); }
+Raster DrawUnitPicture(const CatalogRow& row) {
+    return DrawUnitPicture(row, UnitPictureSize(row));
+}
 
 Raster DrawUnitPicture(const CatalogRow& row, int size) {
     if (GroundOf(row) == Ground::People) return DrawPortrait(row, size);
     Ground ground = GroundOf(row);
     UnitSketch sketch(size, ground, SeedOf(row.Picture));
     // Side views are long and low: stretch them upwards to fill more of the square.
-    if (ground == Ground::Land || ground == Ground::Road) sketch.SetView(1, 1.25, 0, 76 - 82 * 1.25);
+    if (ground == Ground::Land || ground == Ground::Road)
+        sketch.SetView(1, 1.25, 0, 76 - 82 * 1.25);
     if (ground == Ground::Air) sketch.SetView(1, 1.15, 0, 50 - 50 * 1.15);
     if (row.Group == GroupSmallArms && row.Subtype == 1) sketch.SetView(1, 1, 0, -5);
     DrawKind(sketch, row);

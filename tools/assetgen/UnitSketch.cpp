@@ -17,13 +17,20 @@ struct GroundColours {
 
 GroundColours ColoursOf(Ground ground) {
     switch (ground) {
-        case Ground::Air: return {{44, 66, 98}, {10, 16, 30}};
-        case Ground::Land: return {{58, 56, 40}, {18, 17, 12}};
-        case Ground::Road: return {{50, 54, 62}, {16, 17, 21}};
-        case Ground::Arms: return {{52, 46, 42}, {14, 12, 12}};
-        case Ground::Hazard: return {{30, 62, 34}, {6, 16, 8}};
-        case Ground::Chemical: return {{70, 60, 20}, {18, 14, 4}};
-        case Ground::People: return {{60, 56, 70}, {14, 13, 18}};
+        case Ground::Air:
+            return {{44, 66, 98}, {10, 16, 30}};
+        case Ground::Land:
+            return {{58, 56, 40}, {18, 17, 12}};
+        case Ground::Road:
+            return {{50, 54, 62}, {16, 17, 21}};
+        case Ground::Arms:
+            return {{52, 46, 42}, {14, 12, 12}};
+        case Ground::Hazard:
+            return {{30, 62, 34}, {6, 16, 8}};
+        case Ground::Chemical:
+            return {{70, 60, 20}, {18, 14, 4}};
+        case Ground::People:
+            return {{60, 56, 70}, {14, 13, 18}};
     }
     return {{40, 40, 40}, {10, 10, 10}};
 }
@@ -87,8 +94,7 @@ Paint UnitSketch::Lit(Rgb base, double top, double bottom, double light, double 
     };
 }
 
-Paint UnitSketch::Camouflage(Rgb a, Rgb b, Rgb c, double top, double bottom,
-                             uint64_t seed) const {
+Paint UnitSketch::Camouflage(Rgb a, Rgb b, Rgb c, double top, double bottom, uint64_t seed) const {
     Paint lit = Lit({128, 128, 128}, top, bottom);
     double scale = 9 * unit_;
     return [=](int x, int y) {
@@ -176,6 +182,8 @@ void UnitSketch::GroundShadow(double cx, double cy, double rx, double ry) {
     }
 }
 
-Raster UnitSketch::Finish() const { return board_.Reduced(Oversample); }
+Raster UnitSketch::Finish() const {
+    return board_.Reduced(Oversample);
+}
 
 }  // namespace marrowby::assetgen

@@ -15,7 +15,7 @@ namespace marrowby::assetgen {
 enum class Ground { Air, Land, Road, Arms, Hazard, Chemical, People };
 
 class UnitSketch {
-public:
+  public:
     UnitSketch(int pictureSize, Ground ground, uint64_t seed);
 
     // Repaints the whole board with a pool of light on a gradient of the given colours.
@@ -57,7 +57,7 @@ public:
     // The finished picture at its own size.
     Raster Finish() const;
 
-private:
+  private:
     int pictureSize_;
     double unit_;
     Raster board_;

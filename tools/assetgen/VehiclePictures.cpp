@@ -20,13 +20,13 @@ struct ArmyScheme {
 
 ArmyScheme MilitaryScheme(UnitSketch& sketch) {
     static const ArmyScheme schemes[] = {
-        {{92, 100, 62}, {}, {}, false},                                 // olive drab
-        {{176, 150, 104}, {}, {}, false},                               // desert sand
-        {{100, 106, 70}, {70, 64, 46}, {40, 44, 34}, true},             // forest
-        {{186, 160, 112}, {140, 110, 74}, {100, 86, 62}, true},         // desert pattern
-        {{110, 116, 112}, {}, {}, false},                               // grey
-        {{200, 204, 200}, {150, 156, 150}, {90, 96, 92}, true},         // winter
-        {{84, 96, 66}, {120, 112, 76}, {52, 50, 40}, true},             // woodland
+        {{92, 100, 62}, {}, {}, false},                          // olive drab
+        {{176, 150, 104}, {}, {}, false},                        // desert sand
+        {{100, 106, 70}, {70, 64, 46}, {40, 44, 34}, true},      // forest
+        {{186, 160, 112}, {140, 110, 74}, {100, 86, 62}, true},  // desert pattern
+        {{110, 116, 112}, {}, {}, false},                        // grey
+        {{200, 204, 200}, {150, 156, 150}, {90, 96, 92}, true},  // winter
+        {{84, 96, 66}, {120, 112, 76}, {52, 50, 40}, true},      // woodland
     };
     return schemes[sketch.Dice().Below(int(std::size(schemes)))];
 }
@@ -87,9 +87,9 @@ void Truck(UnitSketch& sketch, const ArmyScheme& scheme, const Paint& armour) {
 void DrawTank(UnitSketch& sketch, const CatalogRow& row) {
     Chance& dice = sketch.Dice();
     ArmyScheme scheme = MilitaryScheme(sketch);
-    bool roundTurret = NameHas(row, {"T-", "Type", "M-60", "Olifant", "Ajeya", "Osorio", "AMX",
-                                     "M-41", "M60"}) ||
-                       dice.OneIn(4);
+    bool roundTurret =
+        NameHas(row, {"T-", "Type", "M-60", "Olifant", "Ajeya", "Osorio", "AMX", "M-41", "M60"}) ||
+        dice.OneIn(4);
     sketch.GroundShadow(50, 82, 44, 3);
     Tracks(sketch, 10, 84, 66, 16, 6);
     Paint armour = ArmourPaint(sketch, scheme, 54, 68, row);
@@ -232,7 +232,8 @@ void DrawAirDefence(UnitSketch& sketch, const CatalogRow& row) {
         Truck(sketch, scheme, armour);
     }
     if (guns) {
-        sketch.PolygonPaint({30, 60, 32, 46, 56, 46, 60, 60}, ArmourPaint(sketch, scheme, 46, 60, row));
+        sketch.PolygonPaint({30, 60, 32, 46, 56, 46, 60, 60},
+                            ArmourPaint(sketch, scheme, 46, 60, row));
         Barrel(sketch, 50, 50, 86, 30, 1.6);
         Barrel(sketch, 50, 55, 88, 35, 1.6);
         sketch.Bar(36, 46, 36, 36, 1.2, {40, 40, 40});
@@ -257,17 +258,17 @@ void DrawAirDefence(UnitSketch& sketch, const CatalogRow& row) {
 
 void DrawCivilianCar(UnitSketch& sketch, const CatalogRow& row) {
     Chance& dice = sketch.Dice();
-    static const Rgb paints[] = {{22, 22, 26},  {120, 20, 26}, {180, 184, 190}, {230, 230, 232},
-                                 {26, 40, 90},  {30, 70, 50},  {90, 60, 40}};
+    static const Rgb paints[] = {{22, 22, 26}, {120, 20, 26}, {180, 184, 190}, {230, 230, 232},
+                                 {26, 40, 90}, {30, 70, 50},  {90, 60, 40}};
     Rgb paint = paints[dice.Below(int(std::size(paints)))];
     bool suv = NameHas(row, {"Jeep", "FEG", "Ford"});
     sketch.GroundShadow(50, 82, 44, 3);
     double roof = suv ? 44 : 50;
     Paint body = sketch.Lit(paint, roof, 76, 1.45, 0.55);
     // Body, glasshouse and the chrome line of a saloon or an off-roader.
-    sketch.PolygonPaint({6, 62, 10, 58, 26, 56, 34, roof, 66, roof, 76, 57, 92, 60, 95, 68, 92, 74,
-                         8, 74, 5, 68},
-                        body);
+    sketch.PolygonPaint(
+        {6, 62, 10, 58, 26, 56, 34, roof, 66, roof, 76, 57, 92, 60, 95, 68, 92, 74, 8, 74, 5, 68},
+        body);
     sketch.PolygonFlat({36, roof + 2, 50, roof + 2, 50, 56, 30, 56}, TintedGlass);
     sketch.PolygonFlat({53, roof + 2, 65, roof + 2, 73, 56, 53, 56}, TintedGlass);
     sketch.Bar(8, 64, 93, 64, 0.7, Shade(paint, 1.6));
@@ -290,8 +291,9 @@ void DrawPoliceVehicle(UnitSketch& sketch, const CatalogRow& row) {
                             sketch.Lit({236, 236, 240}, 54, 70));
         sketch.Box(40, 60, 30, 3, {30, 60, 170});
         sketch.PolygonFlat({64, 52, 72, 38, 77, 40, 72, 54}, {120, 160, 200}, 0.7);  // windshield
-        sketch.PolygonPaint({42, 56, 46, 34, 56, 32, 60, 44, 54, 56}, sketch.Lit({40, 50, 90}, 32, 56));
-        sketch.Bar(56, 38, 66, 48, 3, {40, 50, 90});  // arm to the handlebar
+        sketch.PolygonPaint({42, 56, 46, 34, 56, 32, 60, 44, 54, 56},
+                            sketch.Lit({40, 50, 90}, 32, 56));
+        sketch.Bar(56, 38, 66, 48, 3, {40, 50, 90});     // arm to the handlebar
         sketch.Oval(51, 27, 6.5, 6.5, {236, 236, 240});  // helmet
         sketch.Box(52, 26, 6, 3, {30, 40, 60});
         sketch.PolygonPaint({44, 56, 54, 56, 58, 68, 52, 70}, sketch.Lit({30, 36, 60}, 56, 70));
@@ -302,9 +304,9 @@ void DrawPoliceVehicle(UnitSketch& sketch, const CatalogRow& row) {
     bool dark = dice.OneIn(3);
     Rgb paint = dark ? Rgb{30, 36, 56} : Rgb{236, 238, 242};
     Paint body = sketch.Lit(paint, 50, 76, 1.3, 0.6);
-    sketch.PolygonPaint({6, 62, 10, 58, 26, 56, 34, 50, 66, 50, 76, 57, 92, 60, 95, 68, 92, 74, 8,
-                         74, 5, 68},
-                        body);
+    sketch.PolygonPaint(
+        {6, 62, 10, 58, 26, 56, 34, 50, 66, 50, 76, 57, 92, 60, 95, 68, 92, 74, 8, 74, 5, 68},
+        body);
     sketch.PolygonFlat({36, 52, 50, 52, 50, 56, 30, 56}, TintedGlass);
     sketch.PolygonFlat({53, 52, 65, 52, 73, 56, 53, 56}, TintedGlass);
     // The force's stripe and the light bar.

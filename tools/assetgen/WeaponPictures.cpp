@@ -51,11 +51,12 @@ void Pistol(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitur
     double top = 34, slideBottom = 47;
     Rgb grip = dice.OneIn(3) ? Wood : Polymer;
     // Grip and trigger guard first, the slide over them.
-    sketch.PolygonPaint({30, 45, 50, 45, 48, 52, 40, 80, 24, 80, 28, 52},
-                        sketch.Lit(grip, 45, 80));
-    for (int i = 0; i < 5; ++i) sketch.Bar(29 - i * 0.5, 56 + i * 4.5, 44 - i * 0.5, 56 + i * 4.5, 0.7, Shade(grip, 0.6));
+    sketch.PolygonPaint({30, 45, 50, 45, 48, 52, 40, 80, 24, 80, 28, 52}, sketch.Lit(grip, 45, 80));
+    for (int i = 0; i < 5; ++i)
+        sketch.Bar(29 - i * 0.5, 56 + i * 4.5, 44 - i * 0.5, 56 + i * 4.5, 0.7, Shade(grip, 0.6));
     sketch.Board().EllipseOutline(55 * sketch.Unit(), 55 * sketch.Unit(), 8 * sketch.Unit(),
-                                  6 * sketch.Unit(), 2 * sketch.Unit(), Shade(furniture.Metal, 0.9));
+                                  6 * sketch.Unit(), 2 * sketch.Unit(),
+                                  Shade(furniture.Metal, 0.9));
     sketch.Bar(53, 50, 55, 56, 1.4, {30, 30, 30});
     sketch.PolygonPaint({30, slideBottom, slideEnd - 20, slideBottom, slideEnd - 20, 52, 30, 52},
                         sketch.Lit(Shade(furniture.Metal, 1.1), slideBottom, 52));
@@ -65,10 +66,11 @@ void Pistol(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitur
         sketch.Box(60, 38, slideEnd - 60, 6, furniture.Metal);
         sketch.Box(26, 36, 18, 8, furniture.Metal);
     } else {
-        sketch.PolygonPaint({22, top + 1, 24, top, slideEnd, top, slideEnd, slideBottom, 22,
-                             slideBottom},
-                            sketch.Lit(furniture.Metal, top, slideBottom, 1.5, 0.6));
-        for (int i = 0; i < 5; ++i) sketch.Bar(26 + i * 2.4, top + 2, 26 + i * 2.4, top + 9, 0.8, {18, 18, 18});
+        sketch.PolygonPaint(
+            {22, top + 1, 24, top, slideEnd, top, slideEnd, slideBottom, 22, slideBottom},
+            sketch.Lit(furniture.Metal, top, slideBottom, 1.5, 0.6));
+        for (int i = 0; i < 5; ++i)
+            sketch.Bar(26 + i * 2.4, top + 2, 26 + i * 2.4, top + 9, 0.8, {18, 18, 18});
         sketch.Bar(30, top + 6, slideEnd - 4, top + 6, 0.6, Shade(furniture.Metal, 1.8));
     }
     sketch.Box(slideEnd - 1, top + 4, 2, 4, {10, 10, 10});
@@ -80,20 +82,25 @@ void Pistol(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitur
     }
 }
 
-void LongGun(UnitSketch& sketch, const CatalogRow& row, const Furniture& furniture, bool machineGun) {
+void LongGun(UnitSketch& sketch, const CatalogRow& row, const Furniture& furniture,
+             bool machineGun) {
     Chance& dice = sketch.Dice();
     bool bullpup = NameHas(row, {"AUG", "SA80", "Type 95", "TIGR"}) && !machineGun;
     bool curved = NameHas(row, {"AK", "M-70", "Valmet", "Type 95", "LIW", "Fedorov"});
-    bool scoped = NameHas(row, {"Sako", "TIGR", "AUG", "SA80", "G36"}) || (!machineGun && dice.OneIn(5));
+    bool scoped =
+        NameHas(row, {"Sako", "TIGR", "AUG", "SA80", "G36"}) || (!machineGun && dice.OneIn(5));
     bool carryHandle = NameHas(row, {"M-16"});
     bool heavy = NameHas(row, {"Browning", "M2"});
     bool submachine = NameHas(row, {"UZI SMG", "UMP", "AS 1s"});
-    double muzzle = submachine ? 80 : 97;
-    double axis = 46;
+    // Each model its own proportions.
+    double muzzle = (submachine ? 80 : 97) - dice.Between(0, 7);
+    double axis = 46 + dice.Between(-2, 2);
     Paint stockPaint = sketch.Lit(furniture.Stock, axis - 6, axis + 14);
     Paint metalPaint = sketch.Lit(furniture.Metal, axis - 6, axis + 6, 1.5, 0.6);
     double receiverStart = bullpup ? 14 : 30, receiverEnd = bullpup ? 50 : 60;
     if (submachine) receiverStart = 26, receiverEnd = 56;
+    receiverStart += dice.Between(-3, 3);
+    receiverEnd += dice.Between(-4, 3);
 
     // Stock.
     if (!bullpup && !heavy) {
@@ -109,11 +116,13 @@ void LongGun(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitu
     }
     // Barrel, gas tube, handguard and receiver.
     double barrelWidth = machineGun ? 3.2 : 2.2;
-    sketch.Bar(receiverEnd, axis - 1.5, muzzle, axis - 1.5, barrelWidth, Shade(furniture.Metal, 0.9));
+    sketch.Bar(receiverEnd, axis - 1.5, muzzle, axis - 1.5, barrelWidth,
+               Shade(furniture.Metal, 0.9));
     sketch.Box(muzzle - 3, axis - 3.5, 3, 4, {20, 20, 20});
     if (heavy) {
         sketch.Box(receiverEnd, axis - 4.5, 26, 6, Shade(Blued, 1.3));
-        for (int i = 0; i < 8; ++i) sketch.OvalFlat(receiverEnd + 3 + i * 3, axis - 1.5, 0.8, 1.5, {18, 18, 18});
+        for (int i = 0; i < 8; ++i)
+            sketch.OvalFlat(receiverEnd + 3 + i * 3, axis - 1.5, 0.8, 1.5, {18, 18, 18});
     } else {
         sketch.PolygonPaint({receiverEnd, axis - 5, receiverEnd + 20, axis - 4, receiverEnd + 20,
                              axis + 2.5, receiverEnd, axis + 3},
@@ -123,19 +132,18 @@ void LongGun(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitu
                          receiverStart, axis + 4},
                         metalPaint);
     if (bullpup) {
-        sketch.PolygonPaint({4, axis - 6, receiverStart + 2, axis - 6, receiverStart + 2, axis + 10, 4,
-                             axis + 10},
-                            sketch.Lit(furniture.Stock == Wood ? Polymer : furniture.Stock, axis - 6,
-                                       axis + 10));
+        sketch.PolygonPaint(
+            {4, axis - 6, receiverStart + 2, axis - 6, receiverStart + 2, axis + 10, 4, axis + 10},
+            sketch.Lit(furniture.Stock == Wood ? Polymer : furniture.Stock, axis - 6, axis + 10));
     }
     // Grip, magazine and trigger guard.
     double gripX = bullpup ? 36 : receiverStart + 4;
-    sketch.PolygonPaint({gripX, axis + 3, gripX + 7, axis + 3, gripX + 4, axis + 16, gripX - 3,
-                         axis + 16},
-                        sketch.Lit(Polymer, axis + 3, axis + 16));
+    sketch.PolygonPaint(
+        {gripX, axis + 3, gripX + 7, axis + 3, gripX + 4, axis + 16, gripX - 3, axis + 16},
+        sketch.Lit(Polymer, axis + 3, axis + 16));
     double magX = bullpup ? 20 : gripX + 12;
     if (machineGun && !heavy) {
-        sketch.Box(magX - 2, axis + 3, 12, 12, {70, 80, 56});  // ammunition box
+        sketch.Box(magX - 2, axis + 3, 12, 12, {70, 80, 56});               // ammunition box
         sketch.Bar(muzzle - 14, axis, muzzle - 20, axis + 16, 1.2, Blued);  // bipod
         sketch.Bar(muzzle - 14, axis, muzzle - 8, axis + 16, 1.2, Blued);
     } else if (heavy) {
@@ -144,14 +152,13 @@ void LongGun(UnitSketch& sketch, const CatalogRow& row, const Furniture& furnitu
         sketch.Bar(36, axis + 4, 38, axis + 30, 1.8, Shade(Blued, 1.4));
         sketch.Box(22, axis - 8, 6, 10, Blued);  // spade grips
     } else if (curved) {
-        sketch.PolygonPaint({magX, axis + 3, magX + 7, axis + 3, magX + 11, axis + 20, magX + 4,
-                             axis + 22},
-                            sketch.Lit(furniture.Metal == Steel ? Blued : Shade(Wood, 0.7),
-                                       axis + 3, axis + 22));
+        sketch.PolygonPaint(
+            {magX, axis + 3, magX + 7, axis + 3, magX + 11, axis + 20, magX + 4, axis + 22},
+            sketch.Lit(furniture.Metal == Steel ? Blued : Shade(Wood, 0.7), axis + 3, axis + 22));
     } else {
-        sketch.PolygonPaint({magX, axis + 3, magX + 6, axis + 3, magX + 7, axis + 18, magX + 1,
-                             axis + 18},
-                            sketch.Lit(Blued, axis + 3, axis + 18));
+        sketch.PolygonPaint(
+            {magX, axis + 3, magX + 6, axis + 3, magX + 7, axis + 18, magX + 1, axis + 18},
+            sketch.Lit(Blued, axis + 3, axis + 18));
     }
     sketch.Bar(gripX + 7, axis + 3, gripX + 10, axis + 8, 0.9, {30, 30, 30});
     // Sights and optics.
@@ -171,11 +178,13 @@ void Trefoil(UnitSketch& sketch, double cx, double cy, double size, Rgb colour) 
     for (int i = 0; i < 3; ++i) {
         double angle = -M_PI / 2 + i * 2 * M_PI / 3;
         double x = cx + std::cos(angle) * size * 0.45, y = cy + std::sin(angle) * size * 0.45;
-        sketch.Board().EllipseOutline(x * sketch.Unit(), y * sketch.Unit(), size * 0.42 * sketch.Unit(),
-                                      size * 0.42 * sketch.Unit(), size * 0.16 * sketch.Unit(), colour);
+        sketch.Board().EllipseOutline(x * sketch.Unit(), y * sketch.Unit(),
+                                      size * 0.42 * sketch.Unit(), size * 0.42 * sketch.Unit(),
+                                      size * 0.16 * sketch.Unit(), colour);
     }
-    sketch.Board().EllipseOutline(cx * sketch.Unit(), cy * sketch.Unit(), size * 0.3 * sketch.Unit(),
-                                  size * 0.3 * sketch.Unit(), size * 0.1 * sketch.Unit(), colour);
+    sketch.Board().EllipseOutline(cx * sketch.Unit(), cy * sketch.Unit(),
+                                  size * 0.3 * sketch.Unit(), size * 0.3 * sketch.Unit(),
+                                  size * 0.1 * sketch.Unit(), colour);
 }
 
 void Skull(UnitSketch& sketch, double cx, double cy, double size) {
@@ -207,9 +216,11 @@ void DrawSmallArm(UnitSketch& sketch, const CatalogRow& row) {
 void DrawMassDestruction(UnitSketch& sketch, const CatalogRow& row) {
     Chance& dice = sketch.Dice();
     bool biological = row.Subtype == 1;
-    static const Rgb shells[] = {{196, 196, 188}, {150, 160, 120}, {200, 170, 60}, {120, 130, 140},
-                                 {90, 110, 80}};
-    Rgb shell = shells[dice.Below(int(std::size(shells)))];
+    static const Rgb shells[] = {
+        {196, 196, 188}, {150, 160, 120}, {200, 170, 60}, {120, 130, 140}, {90, 110, 80}};
+    Rgb shell = Mix(shells[dice.Below(int(std::size(shells)))],
+                    {uint8_t(dice.Below(256)), uint8_t(dice.Below(256)), uint8_t(dice.Below(256))},
+                    dice.Between(0.1, 0.35));
     Rgb warning = biological ? Rgb{120, 230, 60} : Rgb{250, 190, 30};
     sketch.GroundShadow(50, 88, 36, 3);
     if (biological) {
@@ -220,7 +231,8 @@ void DrawMassDestruction(UnitSketch& sketch, const CatalogRow& row) {
             double scale = flasks == 1 ? 1.0 : 0.72;
             double w = 30 * scale, h = 60 * scale, top = 86 - h;
             sketch.Box(cx - w / 2, top + 6 * scale, w, h - 6 * scale, shell);
-            sketch.OvalPaint(cx, top + 6 * scale, w / 2, 5 * scale, sketch.Lit(Shade(shell, 1.2), top, top + 11 * scale));
+            sketch.OvalPaint(cx, top + 6 * scale, w / 2, 5 * scale,
+                             sketch.Lit(Shade(shell, 1.2), top, top + 11 * scale));
             sketch.Box(cx - w * 0.22, top - 2 * scale, w * 0.44, 6 * scale, {70, 70, 74});
             sketch.Box(cx - w * 0.32, top + h * 0.35, w * 0.64, h * 0.36, {20, 40, 20});
             sketch.OvalFlat(cx, top + h * 0.53, w * 0.28, h * 0.16, warning, 0.55);
