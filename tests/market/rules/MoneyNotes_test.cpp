@@ -23,7 +23,9 @@ TEST_P(MoneyNotesTest, RowsOfNotesMatchTheProfit) {
     EXPECT_EQ(notes.First.Note, c.FirstNote);
     EXPECT_EQ(notes.First.Count, c.FirstCount);
     EXPECT_EQ(notes.Second.Count, c.SecondCount);
-    if (c.SecondCount > 0) EXPECT_EQ(notes.Second.Note, c.SecondNote);
+    if (c.SecondCount > 0) {
+        EXPECT_EQ(notes.Second.Note, c.SecondNote);
+    }
     EXPECT_EQ(notes.Spacing, c.Spacing);
 }
 
