@@ -209,11 +209,13 @@ void DrawArtillery(UnitSketch& sketch, const CatalogRow& row) {
         sketch.Box(88, 37, 3, 3, {24, 24, 24});
     } else {
         // A towed gun: shield, cradle, raised barrel, spread trails and big wheels.
-        sketch.Bar(44, 70, 8, 78, 3, Shade(Steel, 0.9));
-        sketch.Bar(44, 70, 14, 80, 3, Shade(Steel, 0.7));
-        Barrel(sketch, 34, 62, 96, 38, 3);
-        sketch.PolygonPaint({40, 50, 56, 46, 58, 68, 42, 70}, armour);
-        Wheel(sketch, 50, 73, 9);
+        sketch.Bar(46, 70, 6, 79, 4.5, Shade(Steel, 0.95));
+        sketch.Bar(46, 70, 12, 81, 4.5, Shade(Steel, 0.75));
+        Barrel(sketch, 30, 64, 97, 36, 4.4);
+        sketch.Box(92, 36.5, 5, 4.5, {24, 24, 24});  // muzzle brake
+        sketch.PolygonPaint({36, 48, 58, 42, 62, 70, 40, 72}, armour);
+        sketch.Box(40, 62, 22, 8, Shade(scheme.A, 0.7));
+        Wheel(sketch, 50, 72, 11);
     }
     FlagPlate(sketch, row, rockets ? 72 : 30, rockets ? 62 : 62);
 }
