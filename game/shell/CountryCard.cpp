@@ -1,6 +1,8 @@
 // The country card.
 #include "game/shell/CountryCard.h"
 
+#include <string>
+
 #include "game/shell/Flags.h"
 #include "game/shell/LevelMarks.h"
 #include "game/shell/ScreenText.h"
@@ -32,6 +34,16 @@ Color CompanyStatusColor(int status) {
     return Colors::Yellow;
 }
 
+// A label and, after it, its word in bold and in the word's colour.
+void DrawStatusLine(Canvas& canvas, int x, int y, const std::string& label, const std::string& word,
+                    Color color) {
+    SetArialFont(canvas, 7, false, Colors::White);
+    DrawTextTwice(canvas, x, y, label, Colors::White);
+    int after = x + canvas.TextWidth(label);
+    SetArialFont(canvas, 7, true, color);
+    DrawTextTwice(canvas, after, y, word, color);
+}
+
 }  // namespace
 
 void DrawCountryCard(Canvas& canvas, int x, int y, int country) {
@@ -46,16 +58,12 @@ void DrawCountryCard(Canvas& canvas, int x, int y, int country) {
     DrawLevelMarks(canvas, x + 90, y + 27, MaxCountryLevel, 9, 3, 9, Colors::Gray);
     DrawLevelMarks(canvas, x + 90, y + 27, record.Level, 9, 3, 9, Colors::Yellow);
 
-    std::string political = PoliticalStatusText(record.PoliticalStatus);
-    DrawTextTwice(canvas, x, y + 40, "Country Political Status: ", Colors::White);
-    int afterLabel = x + canvas.TextWidth("Country Political Status: ");
-    DrawTextTwice(canvas, afterLabel, y + 40, political,
-                  PoliticalStatusColor(record.PoliticalStatus));
-
-    DrawTextTwice(canvas, x, y + 56, "Company Status in Country:", Colors::White);
-    afterLabel = x + canvas.TextWidth("Company Status in Country: ");
-    DrawTextTwice(canvas, afterLabel, y + 56, CompanyStatusText(record.CompanyStatus),
-                  CompanyStatusColor(record.CompanyStatus));
+    DrawStatusLine(canvas, x, y + 42,
+                   "Country Political Status: ", PoliticalStatusText(record.PoliticalStatus),
+                   PoliticalStatusColor(record.PoliticalStatus));
+    DrawStatusLine(canvas, x, y + 58,
+                   "Company Status in Country: ", CompanyStatusText(record.CompanyStatus),
+                   CompanyStatusColor(record.CompanyStatus));
 }
 
 }  // namespace marrowby

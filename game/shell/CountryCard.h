@@ -5,7 +5,7 @@
 
 namespace marrowby {
 
-inline constexpr int CountryCardWidth = 230;
+inline constexpr int CountryCardWidth = 180;
 inline constexpr int CountryCardHeight = 78;
 
 // The card of country 1..117 with its top-left corner at (x, y), on the canvas as it is.

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "game/map/U50_MAP.h"
+#include "game/map/U52_PUT.h"
+#include "game/map/U54_LET.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U71_dolar.h"
@@ -12,6 +15,9 @@
 #include "game/market/U92_BaKu.h"
 #include "game/market/U93_Baz3.h"
 #include "game/market/u72_kupiSebi.h"
+#include "game/missions/U20_scen.h"
+#include "game/missions/u22_igrac.h"
+#include "game/missions/u23_uvod.h"
 #include "game/shell/U5_meni.h"
 
 namespace marrowby {
@@ -43,9 +49,9 @@ void CreateScreen(Screen*& global) {
 // keeps its place as a comment.
 void CreateScreens() {
     CreateScreen(F_MENI);
-    // F_SCEN
-    // F_igrac
-    // f_mapa
+    CreateScreen(F_SCEN);
+    CreateScreen(F_igrac);
+    CreateScreen(f_mapa);
     CreateScreen(F_BUY);
     // F_UVOD
     // F2_SERVIS
@@ -54,10 +60,10 @@ void CreateScreens() {
     CreateScreen(F_BAZA);
     CreateScreen(F_kupisebi);
     // F_NEWS
-    // F_PUT
+    CreateScreen(F_PUT);
     CreateScreen(F_DOLAR);
     CreateScreen(F_BaKu);
-    // F_LET
+    CreateScreen(F_LET);
     // F_SPY
     // F_poruka
     // F0_KARA
@@ -71,7 +77,7 @@ void CreateScreens() {
     // F_SKOR
     // F_QHELP
     // FSUBMIT
-    // F_misija
+    CreateScreen(F_misija);
     // F_tut
 }
 

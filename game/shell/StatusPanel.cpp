@@ -28,7 +28,7 @@ void DrawValueBox(Canvas& canvas, int x, int y, Color fill, const char* caption,
     canvas.Brush.Style = BrushStyle::Solid;
     canvas.Brush.Color = fill;
     canvas.Pen.Color = Colors::Black;
-    canvas.Rectangle(x, y, x + 62, y + 28);
+    canvas.Rectangle(x, y, x + 60, y + 27);
     SetArialFont(canvas, 6, false, Colors::White);
     DrawTextTwice(canvas, x + 3, y + 2, caption, Colors::White);
     SetArialFont(canvas, 8, true, Colors::Yellow);
@@ -85,25 +85,27 @@ void DrawCompanyStatusPanel(Canvas& canvas, int x, int y) {
     SetArialFont(canvas, 8, true, Colors::White);
     DrawTextTwice(canvas, x + 66, y + 38, "Cash", Colors::White);
     SetArialFont(canvas, 11, true, Colors::Lime);
-    DrawTextTwice(canvas, x + 66, y + 54, FormatMoney(player.Cash), Colors::Lime);
-
-    DrawValueBox(canvas, x + 8, y + 90, Colors::Green, "Free Cargo",
-                 FormatWeight(player.FreeCargo));
-    DrawValueBox(canvas, x + 70, y + 90, Colors::Navy, "Max. Cargo", FormatWeight(player.MaxCargo));
-    DrawValueBox(canvas, x + 132, y + 90, Colors::Maroon, "Speed",
-                 std::to_string(player.Speed) + "mph");
-    DrawCargoBar(canvas, x + 8, y + 121, player);
+    DrawTextTwice(canvas, x + 66, y + 52, FormatMoney(player.Cash), Colors::Lime);
 
     SetArialFont(canvas, 7, true, Colors::White);
-    DrawTextTwice(canvas, x + 8, y + 131, "You are in:", Colors::White);
-    DrawCountryFlag(canvas, x + 8, y + 145, player.CurrentCountry);
+    DrawTextTwice(canvas, x + 8, y + 89, "You are in:", Colors::White);
+    DrawCountryFlag(canvas, x + 8, y + 104, player.CurrentCountry);
     if (IsCountry(player.CurrentCountry)) {
         SetArialFont(canvas, 8, true, Colors::Yellow);
-        DrawTextTwice(canvas, x + 31, y + 144, Game().Country(player.CurrentCountry).Name.View(),
+        DrawTextTwice(canvas, x + 31, y + 103, Game().Country(player.CurrentCountry).Name.View(),
                       Colors::Yellow);
     }
+    // The clock panel's own place, (715, 490) on the map, is this corner of the panel.
+    DrawClockPanel(canvas, x + 115, y + 75);
+
+    DrawValueBox(canvas, x + 8, y + 122, Colors::Green, "Free Cargo",
+                 FormatWeight(player.FreeCargo));
+    DrawValueBox(canvas, x + 70, y + 122, Colors::Navy, "Max. Cargo",
+                 FormatWeight(player.MaxCargo));
+    DrawValueBox(canvas, x + 132, y + 122, Colors::Maroon, "Speed",
+                 std::to_string(player.Speed) + "mph");
+    DrawCargoBar(canvas, x + 8, y + 151, player);
     DrawCharacterStrengths(canvas, x + 8, y + 160);
-    DrawClockPanel(canvas, x + StatusPanelWidth - 86, y + 130);
 }
 
 }  // namespace marrowby

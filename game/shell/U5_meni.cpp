@@ -1,7 +1,16 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
+#include "game/map/U50_MAP.h"
+#include "game/market/rules/Market.h"
+#include "game/missions/U20_scen.h"
+#include "game/shell/TheGame.h"
+#include "game/shell/UnitPictures.h"
+#include "game/state/Catalog.h"
+#include "game/state/SaveFile.h"
 #include "platform/Application.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
 #include "platform/Shell.h"
 #include "platform/Sound.h"
 
@@ -11,6 +20,13 @@ TF_MENI* F_MENI = nullptr;
 
 namespace {
 constexpr const char* ClickSound = "\\EFF\\1CLICK.wav";
+
+// The units of the picture grid, row by row; two agents and a lawyer among them.
+constexpr const char* GridUnitNames[] = {"F-16C Falcon",   "Navy Seal",     "Mira Solvang",
+                                         "Victor Kessane", "Springf. 1911", "SAM-6",
+                                         "Abrams M1A1",    "AC130 Gunship", "Abner Ackerly"};
+constexpr int StripPictures = 41;
+constexpr int StripSquare = 25;
 
 void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
                      std::function<void()> action) {
@@ -85,15 +101,61 @@ void TF_MENI::FormPaint() {
     DrawTextTwice(262, 84, "Quillane Tycoon");
 }
 
-void TF_MENI::DrawCatalogPictureGrid() {}
+// A picture wider than 55 pixels is drawn at half size; a unit without one leaves its place
+// empty.
+void TF_MENI::DrawCatalogPictureGrid() {
+    Canvas& canvas = GetCanvas();
+    for (int i = 0; i < 9; ++i) {
+        int id = FindCatalogEntryByName(Game(), GridUnitNames[i]);
+        if (id == 0 || !HasUnitPicture(id)) continue;
+        const Bitmap& picture = UnitPicture(id);
+        int x = 477 + 53 * (i % 3), y = 140 + 53 * (i / 3);
+        if (picture.Width() > 55)
+            canvas.StretchDraw(Rect::FromSize(x, y, picture.Width() / 2, picture.Height() / 2),
+                               picture);
+        else
+            canvas.Draw(x, y, picture);
+    }
+}
 
-void TF_MENI::DrawCatalogPictureStrip() {}
+// Square i shows the first entry from id 12 x i + 50 upwards that has a picture.
+void TF_MENI::DrawCatalogPictureStrip() {
+    Canvas& canvas = GetCanvas();
+    for (int i = 0; i < StripPictures; ++i) {
+        Rect square = Rect::FromSize(2 + 27 * i, 560, StripSquare, StripSquare);
+        canvas.Brush.Style = BrushStyle::Solid;
+        canvas.Brush.Color = Colors::Black;
+        canvas.FillRect(square);
+        for (int id = 12 * i + 50; id <= Game().CatalogCount; ++id) {
+            if (!HasUnitPicture(id)) continue;
+            DrawUnitPictureCentred(canvas, square, id, 56);
+            break;
+        }
+    }
+}
 
-// New game: the mission selection TF_SCEN (wired by the game's integration).
-void TF_MENI::sbtNEWClick() {}
+// New game: the mission selection.
+void TF_MENI::sbtNEWClick() {
+    PlaySound(ClickSound);
+    if (F_SCEN) F_SCEN->Show();
+    Hide();
+}
 
-// Load game: LoadGame and the world map (wired by the game's integration).
-void TF_MENI::sbtLOADClick() {}
+// Load game: a refused file leaves the running game as it was and says why.
+void TF_MENI::sbtLOADClick() {
+    PlaySound(ClickSound);
+    std::optional<std::filesystem::path> file =
+        ShowOpenDialog(FileDialogOptions{"\\SAVE", ".sav", "Load Game", ""});
+    if (!file) return;
+    FileResult loaded = LoadGame(Game(), file->string());
+    if (!loaded.Ok()) {
+        ShowMessageBox(loaded.Error, "Load Game", MessageButtons::Ok, MessageIcon::Error);
+        return;
+    }
+    Game().Player.LoadedFlag = 1;
+    BuildMarket(Game());
+    if (f_mapa) f_mapa->ShowModal();
+}
 
 // The score tables TF_SKOR with tag 101 (wired by the game's integration).
 void TF_MENI::sbtScoreClick() {}

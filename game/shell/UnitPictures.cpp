@@ -62,9 +62,12 @@ const Bitmap& KeptPicture(const std::string& path) {
     return place->second;
 }
 
-const Bitmap& KeptTransparentPicture(const std::string& path) {
+const Bitmap& KeptTransparentPicture(const std::string& path, std::optional<Color> clear) {
     Bitmap& picture = PathCache()[path + "|transparent"];
-    if (picture.Empty() && picture.LoadFromFile(path)) picture.Transparent = true;
+    if (picture.Empty() && picture.LoadFromFile(path)) {
+        picture.Transparent = true;
+        if (clear) picture.SetTransparentColor(*clear);
+    }
     return picture;
 }
 

@@ -2,6 +2,7 @@
 // lives in), the screens' shared pictures by path, and drawing a picture centred in a square.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -22,8 +23,10 @@ bool HasUnitPicture(int id);
 const Bitmap& UnitPicture(int id);
 // Any picture of the game folder by its path, loaded once and kept; empty when missing.
 const Bitmap& KeptPicture(const std::string& path);
-// The same, drawn transparently (its bottom-left pixel's colour is the transparent one).
-const Bitmap& KeptTransparentPicture(const std::string& path);
+// The same, drawn transparently: without `clear`, its bottom-left pixel's colour is the
+// transparent one.
+const Bitmap& KeptTransparentPicture(const std::string& path,
+                                     std::optional<Color> clear = std::nullopt);
 // Forgets the loaded pictures (the game folder changed).
 void ForgetUnitPictures();
 

@@ -16,7 +16,6 @@ namespace {
 constexpr int Square = 25;
 constexpr int Step = 28;
 constexpr int ProfitRight = 577;
-constexpr int RowBelow = 40;  // the squares sit under the caption and profit line
 
 const Bitmap& EscortCaption() {
     return KeptTransparentPicture("\\SLI\\SCR\\LABEL\\labESC.BMP");
@@ -51,7 +50,7 @@ void DrawUnitsAt(Canvas& canvas, int x, int y, int location) {
     DrawProfitLine(canvas, x, y);
     std::vector<int> slots = UnitSlotsAt(location);
     for (size_t i = 0; i < slots.size(); ++i) {
-        Rect cell = Rect::FromSize(x + Step * int(i), y + RowBelow, Square, Square);
+        Rect cell = Rect::FromSize(x + Step * int(i), y, Square, Square);
         canvas.Brush.Style = BrushStyle::Solid;
         canvas.Brush.Color = Colors::Black;
         canvas.FillRect(cell);

@@ -15,7 +15,7 @@ inline constexpr int StationRowLimit = 15;
 std::vector<int> UnitSlotsAt(int location);
 
 // The escort's caption (location 0), the company profit ending at x + 577 and one 25 x 25
-// square per unit kept at `location`, 28 pixels apart from (x, y + 40).
+// square per unit kept at `location`, 28 pixels apart from (x, y), on the caption.
 void DrawUnitsAt(Canvas& canvas, int x, int y, int location);
 
 }  // namespace marrowby
