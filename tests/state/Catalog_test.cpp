@@ -123,8 +123,9 @@ constexpr UnitRequest UnitRequests[] = {
     {31, 3, 2, 29, 0, 3, 10, 14},
 };
 
-// The kinds of the missions' person slots (group, subtype).
-constexpr std::pair<int, int> PersonSlotKinds[] = {{4, 1}, {4, 3}, {5, 4}, {5, 7}};
+// The kinds of the missions' person slots (group, subtype) that are filled by unique persons;
+// the special police slots (5/4) take officers of the special police instead.
+constexpr std::pair<int, int> PersonSlotKinds[] = {{4, 1}, {4, 3}, {5, 7}};
 
 // The names of the goods and hired units, by block of ids, spelled as the game shows them.
 const NameBlock NameBlocks[] = {
@@ -688,7 +689,7 @@ TEST_F(CatalogTest, EveryPersonSlotOfTheMissionsHasANamedPerson) {
         int persons = 0;
         for (int id : DefinedIds())
             persons += Entry(id).Unique == 1 && Entry(id).Group == group &&
-                       Entry(id).Subtype == subtype && Entry(id).Availability != 100;
+                       Entry(id).Subtype == subtype && Entry(id).Availability == AvailableFree;
         EXPECT_GE(persons, 3) << group << "/" << subtype;
     }
 }

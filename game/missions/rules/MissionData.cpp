@@ -185,11 +185,13 @@ std::vector<MissionSource> BuildSources() {
          {{Complex, 26}, {Office, 151}, {Office, 162}},
          {}, {}},
 
+        // Its three special policemen are officers of the special police, never the playable
+        // characters of that kind, whom the player may already be.
         {19, "World War III", MissionMakeProfit, 0, {}, 0, 100, 200, NorthAmerica, 25, 0,
          {CargoPlane(Usa, 3, 5), RandomUnit(5, 6, Usa, 1, 2), RandomUnit(5, 6, Usa, 1, 2),
           RandomUnit(5, 6, Usa, 1, 2), RandomUnit(5, 6, Usa, 1, 2),
-          Person("Nils Overgaard", 5, 4), Person("Greta Holmsand", 5, 4),
-          Person("Inspector Kalde", 5, 4), Unit("Abrams M1A1"), Unit("F-5 Tiger"),
+          Person("Sergeant II", 5, 4), Person("Lieutenant I", 5, 4),
+          Person("Lieutenant II", 5, 4), Unit("Abrams M1A1"), Unit("F-5 Tiger"),
           Unit("F-5 Tiger"), Unit("F-5 Tiger"), Unit("F-5 Tiger"), Unit("C-17 GlobeMas.")},
          {{Office, Europe}, {Office, NorthAmerica}, {Office, MiddleEast}},
          {}, {}},

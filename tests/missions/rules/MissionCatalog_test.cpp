@@ -36,7 +36,13 @@ TEST_F(MissionCatalogTest, EveryNamedUnitPersonAndLeaderIsInTheCatalog) {
             if (unit.Request.Group != 0) {  // a person slot: the named person is of its kind
                 EXPECT_EQ(entry.Group, unit.Request.Group) << unit.Request.Name;
                 EXPECT_EQ(entry.Subtype, unit.Request.Subtype) << unit.Request.Name;
-                EXPECT_EQ(entry.Unique, 1) << unit.Request.Name;
+                // Never a character the player may be playing: he would serve himself.
+                EXPECT_GT(id, PlayableCharacterCount) << unit.Request.Name;
+                // Secretaries, lawyers and agents are persons of their own; special policemen
+                // are not, for the only such persons are playable characters.
+                if (entry.Group == GroupHirelings || entry.Subtype == 7) {
+                    EXPECT_EQ(entry.Unique, 1) << unit.Request.Name;
+                }
                 EXPECT_NE(entry.Availability, AvailableHeldByEnemy) << unit.Request.Name;
                 EXPECT_TRUE(persons.insert(id).second) << unit.Request.Name << " twice";
             }

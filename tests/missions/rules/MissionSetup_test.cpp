@@ -92,6 +92,8 @@ class MissionSetupTest : public ::testing::TestWithParam<MissionCase> {
         int seenAtStations = 0;
         for (int slot : units) {
             const CompanyUnitRec& unit = game->CompanyUnits[slot];
+            EXPECT_GT(unit.CatalogId, PlayableCharacterCount)
+                << "the player, whoever he picks, never finds himself among his units";
             if (unit.Location == 0) continue;
             ++seenAtStations;
             EXPECT_NE(game->Country(unit.Location).StationType, 0)
