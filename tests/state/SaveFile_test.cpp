@@ -2,8 +2,12 @@
 // touching the running game, saving safely, and the file-name rule.
 #include "game/state/SaveFile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstring>
@@ -376,6 +380,65 @@ TEST_F(SaveFileTest, ASaveThatRunsOutOfRoomLeavesTheOldFileWhole) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_FALSE(result.Ok());
+    EXPECT_EQ(FileBytes(path), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+}
+
+// Makes a folder read-only for as long as it lives: no write permission, and for root, who writes
+// anyway, the immutable flag where the file system has it.
+class ReadOnlyFolder {
+  public:
+    explicit ReadOnlyFolder(const fs::path& path) : path_(path) {
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::owner_exec);
+        const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return;
+        int flags = 0;
+        if (::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
+    }
+    ~ReadOnlyFolder() {
+        if (immutable_) {
+            const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        fs::permissions(path_, fs::perms::owner_all);
+    }
+    // Whether a new file really cannot be made in it.
+    bool Holds() const {
+        const fs::path probe = path_ / "probe";
+        const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) return true;
+        ::close(fd);
+        ::unlink(probe.c_str());
+        return false;
+    }
+
+  private:
+    fs::path path_;
+    bool immutable_ = false;
+};
+
+TEST_F(SaveFileTest, ASaveIntoAReadOnlyFolderFailsAndTheOldFileStaysWhole) {
+    const fs::path path = folder / "old.sav";
+    ASSERT_TRUE(SaveGame(*game, path).Ok());
+    const std::vector<uint8_t> old = FileBytes(path);
+    game->Player.Cash = 777;
+    FileResult result;
+    {
+        ReadOnlyFolder readOnly(folder);
+        if (!readOnly.Holds()) GTEST_SKIP() << "this file system lets root write anywhere";
+        result = SaveGame(*game, path);
+    }
+    EXPECT_FALSE(result.Ok());
+    EXPECT_NE(result.Error.find("not saved"), std::string::npos) << result.Error;
     EXPECT_EQ(FileBytes(path), old);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
 }
