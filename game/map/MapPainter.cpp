@@ -5,6 +5,9 @@
 #include <map>
 
 #include "game/map/rules/MapNavigation.h"
+#include "game/shell/Flags.h"
+#include "game/shell/LevelMarks.h"
+#include "game/shell/ScreenText.h"
 #include "game/state/Country.h"
 #include "game/state/GameState.h"
 #include "platform/PathResolver.h"
@@ -16,9 +19,6 @@ namespace {
 
 constexpr Color PositionMarkColour = Colors::Yellow;
 constexpr Color PictureTransparency = Colors::Fuchsia;
-constexpr const char* FlagListFile = "\\SLI\\POM\\FLAGS.BMP";
-constexpr int FlagCellWidth = 20;
-constexpr int FlagCellHeight = 13;
 constexpr int RandomFlagCount = 50;
 
 constexpr int LegendBoxWidth = 80;
@@ -35,14 +35,6 @@ const Bitmap& MapPicture(const std::string& path) {
     picture.Transparent = true;
     picture.SetTransparentColor(PictureTransparency);
     return picture;
-}
-
-void SetArialFont(Canvas& canvas, double size, bool bold, Color color) {
-    canvas.Font = Font{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.SetSize(size);
-    canvas.Font.Bold = bold;
-    canvas.Font.Color = color;
 }
 
 struct LegendCorner {
@@ -114,17 +106,10 @@ std::string PoliticalLabel(const GameState& game, const CountryRec& country) {
 
 // Small squares of a country's level: a yellow copy one pixel right and down, navy on top.
 void DrawLabelLevel(Canvas& canvas, int x, int y, int level) {
-    constexpr int MarkWidth = 6, MarkHeight = 4, MarkStep = 8;
+    constexpr int MarkWidth = 6, MarkGap = 2, MarkHeight = 4;
     int left = x - 4 * level + 1;
-    canvas.Pen = Pen{};
-    for (Color color : {Colors::Yellow, Colors::Navy}) {
-        int shift = color == Colors::Yellow ? 1 : 0;
-        canvas.Brush = Brush{color, BrushStyle::Solid};
-        for (int i = 0; i < level; ++i) {
-            canvas.FillRect(
-                Rect::FromSize(left + i * MarkStep + shift, y + shift, MarkWidth, MarkHeight));
-        }
-    }
+    DrawLevelMarks(canvas, left + 1, y + 1, level, MarkWidth, MarkGap, MarkHeight, Colors::Yellow);
+    DrawLevelMarks(canvas, left, y, level, MarkWidth, MarkGap, MarkHeight, Colors::Navy);
 }
 
 void DrawCompanyStatusWord(Canvas& canvas, int x, int y, int companyStatus) {
@@ -179,22 +164,27 @@ const MapSeedTable& GameMapSeeds() {
     return table;
 }
 
-void FillCountries(Bitmap& map, const GameState& game, int view, const MapSeedTable& seeds,
-                   const std::function<Color(int country)>& colourOf) {
+void FillCountry(Bitmap& map, const GameState& game, int view, const MapSeedTable& seeds,
+                 int country, Color colour) {
     if (map.Empty()) return;
     Canvas& canvas = map.GetCanvas();
+    canvas.Brush = Brush{colour, BrushStyle::Solid};
+    const std::vector<MapSeed>& points = seeds.Seeds(view, country);
+    if (points.empty()) {
+        const CountryRec& rec = game.Country(country);
+        bool world = view == WorldMapView;
+        canvas.FloodFill(world ? rec.WorldX : rec.MapX, world ? rec.WorldY : rec.MapY,
+                         MapBorderColour);
+        return;
+    }
+    for (const MapSeed& seed : points) canvas.FloodFill(seed.X, seed.Y, MapBorderColour);
+}
+
+void FillCountries(Bitmap& map, const GameState& game, int view, const MapSeedTable& seeds,
+                   const std::function<Color(int country)>& colourOf) {
     for (int country = 1; country <= CountryCount; ++country) {
-        if (!IsCountryOnView(game, view, country)) continue;
-        canvas.Brush = Brush{colourOf(country), BrushStyle::Solid};
-        const std::vector<MapSeed>& points = seeds.Seeds(view, country);
-        if (points.empty()) {
-            const CountryRec& rec = game.Country(country);
-            bool world = view == WorldMapView;
-            canvas.FloodFill(world ? rec.WorldX : rec.MapX, world ? rec.WorldY : rec.MapY,
-                             MapBorderColour);
-            continue;
-        }
-        for (const MapSeed& seed : points) canvas.FloodFill(seed.X, seed.Y, MapBorderColour);
+        if (IsCountryOnView(game, view, country))
+            FillCountry(map, game, view, seeds, country, colourOf(country));
     }
 }
 
@@ -288,14 +278,6 @@ void DrawStationIcon(Canvas& canvas, int x, int y, int stationType) {
     if (stationType < 1 || stationType > 5) return;
     const Bitmap& icon = MapPicture(StationIconFile(stationType));
     if (!icon.Empty()) canvas.Draw(x, y, icon);
-}
-
-void DrawFlag(Canvas& canvas, int x, int y, int flagIndex) {
-    const Bitmap& flags = MapPicture(FlagListFile);
-    if (flags.Empty() || flagIndex < 1) return;
-    Rect cell = Rect::FromSize((flagIndex - 1) * FlagCellWidth, 0, FlagCellWidth, FlagCellHeight);
-    if (cell.Right > flags.Width()) return;
-    canvas.DrawPart(x, y, flags, cell);
 }
 
 }  // namespace marrowby

@@ -34,6 +34,9 @@ Color CountryColour(const GameState& game, int country, bool companyColours);
 // The seed table that came with the map pictures, read once; empty when it is missing or bad.
 const MapSeedTable& GameMapSeeds();
 
+// Fills one country of a view from all of its seeds (its own position when the table has none).
+void FillCountry(Bitmap& map, const GameState& game, int view, const MapSeedTable& seeds,
+                 int country, Color colour);
 // Fills every country of the view on a base map from all of its seeds (its own position when
 // the table has none), each in the colour `colourOf` gives.
 void FillCountries(Bitmap& map, const GameState& game, int view, const MapSeedTable& seeds,
@@ -54,8 +57,6 @@ void DrawCountryLabel(Canvas& canvas, GameState& game, int country, int labelMod
 void DrawPositionMark(Canvas& canvas, int x, int y, int inner, int outer);
 // The icon of a station type 1..5 with its top-left corner at (x, y).
 void DrawStationIcon(Canvas& canvas, int x, int y, int stationType);
-// The flag picture 1.. of the flag list with its top-left corner at (x, y).
-void DrawFlag(Canvas& canvas, int x, int y, int flagIndex);
 
 // The label position of a country on its region map: the second position when it has one.
 struct LabelPoint {

@@ -9,11 +9,18 @@
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
 #include "game/map/rules/MapNavigation.h"
+#include "game/market/MarketScreens.h"
+#include "game/market/U70_BUY.h"
+#include "game/market/U70_pratnja.h"
+#include "game/market/U90_BAZA.h"
+#include "game/market/U92_BaKu.h"
+#include "game/market/U93_Baz3.h"
+#include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
 #include "game/state/GameState.h"
+#include "game/state/MissionCheck.h"
 #include "game/state/SaveFile.h"
-#include "game/state/SoundEffects.h"
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
@@ -29,10 +36,6 @@ constexpr int MyStatusOffset = 100;
 constexpr int StandardLabels = 1;
 constexpr int DetailLabels = 2;
 constexpr const char* QuitQuestion = "Are you sure you want to quit the game?";
-
-void PlayClick() {
-    PlaySoundEffect(Game(), ClickSoundId);
-}
 
 void SetUpButton(SpeedButton& button, const char* caption, const char* hint, int x, int y,
                  int width, int height, std::function<void()> action) {
@@ -280,12 +283,7 @@ void Tf_mapa::FormPaint() {
     DrawCompanyStatusAt(canvas, 600, 415);
     DrawClockAt(canvas);
     DrawCountryCardAt(canvas, 618, 128, Game().Player.CurrentCountry);
-    canvas.Font = marrowby::Font{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.SetSize(7);
-    canvas.Font.Bold = true;
-    canvas.Font.Color = Colors::Navy;
-    canvas.Brush.Style = BrushStyle::Clear;
+    SetArialFont(canvas, 7, true, Colors::Navy);
     canvas.TextOut(618, 115, "You are in:");
     SetStationGlyph();
     lbLEAVE.Visible = Game().Player.WelcomeFlag != 1;
@@ -347,20 +345,34 @@ void Tf_mapa::sbtWordlClick() {
 
 void Tf_mapa::sbtBUYClick() {
     PlayClick();
+    OpenMarket();
     CheckMissionWon();
 }
 
+// The station of the current country, or the purchase of one; a purchase may reach the goal.
 void Tf_mapa::sbtBAZAClick() {
     PlayClick();
+    GameState& game = Game();
+    int here = game.Player.CurrentCountry;
+    if (IsCountry(here) && game.Country(here).StationType != 0) {
+        OpenStationScreen();
+        return;
+    }
+    if (!OpenStationPurchase()) return;
+    SetStationGlyph();
+    Invalidate();
+    CheckMission(game, 0, false);
 }
 
+// The list opens only when the company has a station somewhere.
 void Tf_mapa::sbtBAZEpregledClick() {
     PlayClick();
-    if (!AnyStation(Game())) return;
+    if (AnyStation(Game())) OpenStationsList();
 }
 
 void Tf_mapa::sbtPRATNJAClick() {
     PlayClick();
+    OpenEscort();
     CheckMissionWon();
 }
 

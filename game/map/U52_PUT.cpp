@@ -4,6 +4,7 @@
 #include "game/map/MapPainter.h"
 #include "game/map/MapPanels.h"
 #include "game/map/rules/Travel.h"
+#include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/state/Calendar.h"
 #include "game/state/GameState.h"
@@ -15,13 +16,6 @@ TF_PUT* F_PUT = nullptr;
 namespace {
 constexpr int TravelPressed = 0;
 
-void SetArial(Canvas& canvas, double size, bool bold) {
-    canvas.Font = Font{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.SetSize(size);
-    canvas.Font.Bold = bold;
-    canvas.Brush.Style = BrushStyle::Clear;
-}
 }  // namespace
 
 TF_PUT::TF_PUT() : Form("TF_PUT") {
@@ -88,7 +82,7 @@ void TF_PUT::FormPaint() {
     if (!IsCountry(destination)) return;
     DrawCountryCardAt(canvas, 50, 30, destination);
 
-    SetArial(canvas, 8, false);
+    SetArialFont(canvas, 8, false, Colors::Black);
     canvas.TextOut(ClientWidth() / 2 - 30, ClientHeight() - 15, "Click to cancel");
     DrawStationLine(destination);
     int distance = CountryDistance(game, game.Player.CurrentCountry, destination);
@@ -96,7 +90,7 @@ void TF_PUT::FormPaint() {
                              ": " + std::to_string(distance) + " Miles");
 
     Duration time = StoreFlightTime(destination);
-    SetArial(canvas, 9, true);
+    SetArialFont(canvas, 9, true, Colors::Black);
     std::string line = FlightTimeText(time);
     int x = ClientWidth() / 2 - canvas.TextWidth(line) / 2;
     canvas.Font.Color = Colors::Yellow;

@@ -2,6 +2,7 @@
 #include "game/map/U54_LET.h"
 
 #include "game/map/rules/Travel.h"
+#include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/state/GameState.h"
 #include "platform/Application.h"
@@ -98,12 +99,7 @@ void TF_LET::Animate(int kind, int phase) {
     if (kind == FlightIntercept) {
         ShowInterceptor(start + SpriteWidth + steps * StepPixels - 20);
         Canvas& canvas = GetCanvas();
-        canvas.Font = marrowby::Font{};
-        canvas.Font.Name = "ARIAL";
-        canvas.Font.SetSize(12);
-        canvas.Font.Bold = true;
-        canvas.Font.Color = Colors::Red;
-        canvas.Brush.Style = BrushStyle::Clear;
+        SetArialFont(canvas, 12, true, Colors::Red);
         canvas.TextOut(160, 10, "INTERCEPT!");
         Delay(5);
         Delay(1100);

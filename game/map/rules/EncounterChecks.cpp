@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/combat/rules/BattleSetup.h"
 #include "game/state/GameState.h"
 #include "game/state/Random.h"
 
@@ -100,16 +101,19 @@ bool CargoHoldsMassDestruction(const GameState& game) {
 }
 
 int EncounterChanceCheck(GameState& game, int mode, int departure, int arrival) {
-    (void)departure;  // the battle set-up that follows a non-zero code needs it, not the draw
     if (!IsCountry(arrival)) return NoEncounter;
     if (mode != InFlightCheckMode && mode != ArrivalCheckMode) return NoEncounter;
     const CountryRec& country = game.Country(arrival);
     const int draw = Draw(game, arrival);
     const int danger = game.Player.DangerLevel;
-    if (mode == InFlightCheckMode)
-        return InFlightEncounterFor(draw, country.CompanyStatus, country.PoliticalStatus, danger);
-    return ArrivalEncounterFor(draw, country.CompanyStatus, country.PoliticalStatus, country.Level,
-                               CargoHoldsMassDestruction(game), danger);
+    const int code =
+        mode == InFlightCheckMode
+            ? InFlightEncounterFor(draw, country.CompanyStatus, country.PoliticalStatus, danger)
+            : ArrivalEncounterFor(draw, country.CompanyStatus, country.PoliticalStatus,
+                                  country.Level, CargoHoldsMassDestruction(game), danger);
+    // The battle is prepared at once, so the caller only opens the combat screen.
+    if (code != NoEncounter) GenerateAttack(game, code, departure, arrival);
+    return code;
 }
 
 }  // namespace marrowby

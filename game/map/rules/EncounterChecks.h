@@ -31,8 +31,9 @@ int InFlightEncounterFor(int draw, int companyStatus, int politicalStatus, int d
 int ArrivalEncounterFor(int draw, int companyStatus, int politicalStatus, int countryLevel,
                         bool carriesMassDestruction, int dangerLevel);
 
-// Draws and decides the check of `mode` for a trip to `arrival`; returns the encounter code, 0
-// for none or an unknown mode. The caller prepares the battle for a non-zero code.
+// Draws and decides the check of `mode` for a trip from `departure` to `arrival`; returns the
+// encounter code, 0 for none or an unknown mode. For a non-zero code the battle is already
+// prepared (GenerateAttack), so the caller only opens the combat screen.
 int EncounterChanceCheck(GameState& game, int mode, int departure, int arrival);
 // Whether the cargo hold holds a weapon of mass destruction.
 bool CargoHoldsMassDestruction(const GameState& game);
