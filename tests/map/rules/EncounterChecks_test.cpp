@@ -144,7 +144,15 @@ TEST_F(EncounterDrawTest, TheCheckDrawsForTheArrivalCountryAndItsMode) {
         EXPECT_EQ(EncounterChanceCheck(*game, InFlightCheckMode, France, Spain), EncounterWarZone);
         EXPECT_EQ(EncounterChanceCheck(*game, ArrivalCheckMode, France, Spain), EncounterArmy);
     }
+    // The battle of the code drawn is ready for the combat screen; on landing the trip names the
+    // arrival country twice.
+    ASSERT_EQ(EncounterChanceCheck(*game, ArrivalCheckMode, Spain, Spain), EncounterArmy);
+    EXPECT_EQ(game->Combat.EncounterCode, EncounterArmy);
+    EXPECT_EQ(game->Combat.CombatType, CombatArmy);
+    EXPECT_EQ(game->Combat.Country, Spain);
+    game->Combat = CombatRecord{};
     EXPECT_EQ(EncounterChanceCheck(*game, 51, France, Spain), NoEncounter);
+    EXPECT_EQ(game->Combat.EncounterCode, 0) << "no encounter, no battle";
     EXPECT_EQ(EncounterChanceCheck(*game, ArrivalCheckMode, France, 0), NoEncounter);
     EXPECT_EQ(EncounterChanceCheck(*game, ArrivalCheckMode, France, 118), NoEncounter);
 
