@@ -1,7 +1,8 @@
 // The escort screen's grid of unit cards.
 #include "game/market/U68_pratnja2.h"
 
-#include "game/market/MarketScreens.h"
+#include "game/shell/TheGame.h"
+#include "game/shell/UnitCard.h"
 #include "platform/Application.h"
 #include "platform/Form.h"
 
@@ -22,8 +23,10 @@ void DrawRows(Canvas& canvas, const EscortList& entries, int left, int top, int 
         for (int column = 0; column < 2; ++column) {
             const int index = 2 * (firstRow + row) + column;  // 0-based entry
             if (index < 0 || index >= int(entries.size()) || entries[index] == 0) continue;
-            DrawCompanyUnitCard(canvas, left + CellInset + column * ColumnPitch,
-                                top + CellInset + row * EscortRowPitch, entries[index]);
+            const int slot = entries[index];
+            DrawUnitCard(canvas, left + CellInset + column * ColumnPitch,
+                         top + CellInset + row * EscortRowPitch,
+                         Game().CompanyUnits[slot].CatalogId, 0, slot, false, 0);
         }
     }
 }

@@ -10,7 +10,11 @@
 #include "game/market/rules/MarketTrade.h"
 #include "game/market/rules/WorldPrices.h"
 #include "game/market/u72_kupiSebi.h"
+#include "game/shell/LevelMarks.h"
+#include "game/shell/ScreenText.h"
+#include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitPictures.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Country.h"
 #include "game/state/Format.h"
@@ -30,7 +34,6 @@ constexpr int RowHeight = 18;
 constexpr int CardLeft = 606;
 constexpr int PanelLeft = 604, PanelTop = 180, PanelWidth = 195, PanelHeight = 230;
 constexpr int StatusPanelLeft = 600, StatusPanelTop = 415;
-constexpr int StrengthBarMaximum = 15;
 
 // Column widths: the row marker, then "TYPE", "Name", "Rank", "PRICE"/"PAID", "Weight"/"Offers",
 // "Qty" (the seventh column stays empty, as wide as the grid leaves it).
@@ -80,7 +83,7 @@ void SetUpButton(Button& button, const char* caption, int left, int top, int wid
 void DrawHeaderCell(Canvas& canvas, const Rect& r, const std::string& text) {
     canvas.Brush = Brush{Color{16, 24, 64}, BrushStyle::Solid};
     canvas.FillRect(r);
-    SetArial(canvas, 8, true, Colors::Yellow);
+    SetArialFont(canvas, 8, true, Colors::Yellow);
     canvas.TextOut(r.Left + 3, r.Top + 2, text);
 }
 
@@ -93,9 +96,9 @@ void DrawDataCell(Canvas& canvas, const PictureGrid& grid, const Rect& r, const 
     } else {
         grid.DrawBackgroundPart(canvas, r);
     }
-    SetArial(canvas, 8, false, Colors::White);
-    DrawShadowText(canvas, r.Left + 3, r.Top + 2, marker ? (selected ? ">" : "") : text,
-                   Colors::White);
+    SetArialFont(canvas, 8, false, Colors::White);
+    DrawTextTwice(canvas, r.Left + 3, r.Top + 2, marker ? (selected ? ">" : "") : text,
+                  Colors::White);
 }
 
 }  // namespace
@@ -154,14 +157,14 @@ TF_BUY::TF_BUY() : Form("TF_BUY") {
 }
 
 void TF_BUY::FormCreate() {
-    dg1.Background = LoadScreenPicture("\\SLI\\SCR\\CARGOBUY.BMP");
+    dg1.Background = &KeptPicture("\\SLI\\SCR\\CARGOBUY.BMP");
 }
 
 void TF_BUY::PrepareMarket() {
     GameState& game = Game();
     group_ = PrepareMarketScreen(game);
     profitLine_.clear();
-    DG2.Background = LoadScreenPicture(GroupPicture(group_));
+    DG2.Background = &KeptPicture(GroupPicture(group_));
     FillMarketGrid();
     FillCargoGrid();
     BtALL0.Enabled = true;
@@ -176,7 +179,7 @@ void TF_BUY::PrepareMarket() {
 void TF_BUY::FillMarketView(int group) {
     group_ = group;
     marrowby::FillMarketView(Game(), group);
-    DG2.Background = LoadScreenPicture(GroupPicture(group));
+    DG2.Background = &KeptPicture(GroupPicture(group));
     FillMarketGrid();
     SelectMarketLine(1);
 }
@@ -215,7 +218,6 @@ void TF_BUY::SelectMarketLine(int line) {
     selectedLine_ = line;
     if (IsLineInUse(Game().MarketView, line)) DG2.Select(1, line);
     UpdateRowButtons();
-    unitPicture_ = Bitmap{};
     Invalidate();
 }
 
@@ -327,7 +329,7 @@ void TF_BUY::DrawMarketCell(Canvas& canvas, int col, int row, const Rect& r, boo
     DrawDataCell(canvas, DG2, r, DG2.Cell(col, row), selected, col == 0);
     // Small arms are sold by the box of a hundred.
     if (col == 5 && group_ == 1) {
-        SetArial(canvas, 6, false, Colors::Silver);
+        SetArialFont(canvas, 6, false, Colors::Silver);
         canvas.TextOut(r.Right - canvas.TextWidth("100x box") - 3, r.Top + 4, "100x box");
     }
 }
@@ -345,24 +347,25 @@ void TF_BUY::FormPaint() {
     Canvas& canvas = GetCanvas();
     const GameState& game = Game();
     const CountryRec& country = game.Country(game.Player.CurrentCountry);
-    SetArial(canvas, 16, true, Colors::Yellow);
-    DrawShadowText(canvas, GridLeft, 4, country.Name.Str() + " Market", Colors::Yellow);
-    SetArial(canvas, 10, true, Colors::White);
+    SetArialFont(canvas, 16, true, Colors::Yellow);
+    DrawTextTwice(canvas, GridLeft, 4, country.Name.Str() + " Market", Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::White);
     const std::string statusCaption = "Country Political Status:";
-    DrawShadowText(canvas, GridLeft, 34, statusCaption, Colors::White);
-    DrawShadowText(canvas, GridLeft + canvas.TextWidth(statusCaption) + 6, 34,
-                   PoliticalStatusText(country.PoliticalStatus), Colors::Aqua);
+    DrawTextTwice(canvas, GridLeft, 34, statusCaption, Colors::White);
+    DrawTextTwice(canvas, GridLeft + canvas.TextWidth(statusCaption) + 6, 34,
+                  PoliticalStatusText(country.PoliticalStatus), Colors::Aqua);
     canvas.Pen = Pen{Colors::Yellow, 2};
     canvas.Line(GridLeft, 56, GridLeft + GridWidth, 56);
 
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, GridLeft, MarketGridTop - 16, "Country Market", Colors::White);
-    DrawShadowText(canvas, GridLeft, CargoGridTop - 16, "Your Company Cargo Load", Colors::White);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, GridLeft, MarketGridTop - 16, "Country Market", Colors::White);
+    DrawTextTwice(canvas, GridLeft, CargoGridTop - 16, "Your Company Cargo Load", Colors::White);
 
     ShowItemCard(canvas);
     if (btkupi.Enabled) ShowWorldPrices(canvas);
+    DrawCompanyStatusPanel(canvas, StatusPanelLeft, StatusPanelTop);
     if (!profitLine_.empty()) {
-        SetArial(canvas, 10, true, Colors::Yellow);
+        SetArialFont(canvas, 10, true, Colors::Yellow);
         const int width = canvas.TextWidth(profitLine_);
         canvas.Brush = Brush{Colors::Green, BrushStyle::Solid};
         canvas.TextOut(GridLeft + GridWidth - width, 576, profitLine_);
@@ -377,16 +380,16 @@ void TF_BUY::ShowItemCard(Canvas& canvas) {
     canvas.Pen = Pen{Colors::Silver, 1};
     canvas.Brush = Brush{Colors::Black, BrushStyle::Solid};
     canvas.Rectangle(CardLeft - 2, 22, CardLeft + 52, 76);
-    DrawItemPicture(canvas, Rect::FromSize(CardLeft, 24, 50, 50), unitPicture_);
+    DrawUnitPictureCentred(canvas, Rect::FromSize(CardLeft, 24, 50, 50), item.Id, 56);
 
     const int textLeft = CardLeft + 60;
-    SetArial(canvas, 8, false, Colors::Silver);
-    DrawShadowText(canvas, textLeft, 22, SubtypeName(game, item.Group, item.Subtype),
-                   Colors::Silver);
-    SetArial(canvas, 9, true, Colors::Yellow);
-    DrawShadowText(canvas, textLeft, 38, item.Name.Str(), Colors::Yellow);
-    SetArial(canvas, 12, true, Colors::Yellow);
-    DrawShadowText(canvas, textLeft, 54, RankStars(item.Rank), Colors::Yellow);
+    SetArialFont(canvas, 8, false, Colors::Silver);
+    DrawTextTwice(canvas, textLeft, 22, SubtypeName(game, item.Group, item.Subtype),
+                  Colors::Silver);
+    SetArialFont(canvas, 9, true, Colors::Yellow);
+    DrawTextTwice(canvas, textLeft, 38, item.Name.Str(), Colors::Yellow);
+    SetArialFont(canvas, 12, true, Colors::Yellow);
+    DrawTextTwice(canvas, textLeft, 54, RankStars(item.Rank), Colors::Yellow);
 
     static const StrengthLine bars[] = {{"Army", 3, Colors::Lime},
                                         {"Urban", 4, Colors::Silver},
@@ -396,17 +399,17 @@ void TF_BUY::ShowItemCard(Canvas& canvas) {
     int y = 84;
     for (const StrengthLine& bar : bars) {
         const int value = item.Strength[bar.CombatType - 1];
-        SetArial(canvas, 8, false, Colors::White);
-        DrawShadowText(canvas, CardLeft, y, bar.Label, Colors::White);
-        DrawShadowText(canvas, CardLeft + 50, y, std::to_string(value), bar.Colour);
-        DrawValueBar(canvas, CardLeft + 72, y + 3, 110, 8, value, StrengthBarMaximum, bar.Colour);
+        SetArialFont(canvas, 8, false, Colors::White);
+        DrawTextTwice(canvas, CardLeft, y, bar.Label, Colors::White);
+        DrawTextTwice(canvas, CardLeft + 50, y, std::to_string(value), bar.Colour);
+        DrawLevelMarks(canvas, CardLeft + 72, y + 3, value, 4, 1, 8, bar.Colour);
         y += 14;
     }
-    SetArial(canvas, 9, true, Colors::White);
-    DrawShadowText(canvas, CardLeft, 158, "Price: " + FormatMoney(item.Price), Colors::Lime);
+    SetArialFont(canvas, 9, true, Colors::White);
+    DrawTextTwice(canvas, CardLeft, 158, "Price: " + FormatMoney(item.Price), Colors::Lime);
     if (IsCargoPlane(item))
-        DrawShadowText(canvas, CardLeft + 110, 158,
-                       "Speed: " + std::to_string(item.SpeedMph) + "mph", Colors::White);
+        DrawTextTwice(canvas, CardLeft + 110, 158,
+                      "Speed: " + std::to_string(item.SpeedMph) + "mph", Colors::White);
 }
 
 // What the selected item fetches where the company has stations, dearest first.
@@ -422,14 +425,14 @@ void TF_BUY::ShowWorldPrices(Canvas& canvas) {
     out.Pen = Pen{Colors::Silver, 1};
     out.Brush.Style = BrushStyle::Clear;
     out.Rectangle(0, 0, PanelWidth, PanelHeight);
-    SetArial(out, 8, true, Colors::Yellow);
+    SetArialFont(out, 8, true, Colors::Yellow);
     out.TextRect(Rect{3, 2, PanelWidth - 3, 18}, 4, 3, WorldPricesTitle(game, item.Id));
-    SetArial(out, 7, true, Colors::Aqua);
+    SetArialFont(out, 7, true, Colors::Aqua);
     const int priceRight = 128, profitRight = PanelWidth - 5;
     out.TextOut(4, 20, "Country:");
     out.TextOut(priceRight - out.TextWidth("Price:"), 20, "Price:");
     out.TextOut(profitRight - out.TextWidth("Profit:"), 20, "Profit:");
-    SetArial(out, 7, false, Colors::White);
+    SetArialFont(out, 7, false, Colors::White);
     int y = 34;
     for (const WorldPrice& entry : prices) {
         out.Font.Color = Colors::White;

@@ -73,7 +73,6 @@ class TF_BUY : public Form {
     int group_ = 4;
     int selectedLine_ = 1;
     std::string profitLine_;
-    Bitmap unitPicture_;
 };
 
 extern TF_BUY* F_BUY;

@@ -5,7 +5,11 @@
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/Escort.h"
 #include "game/market/rules/Market.h"
+#include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitCard.h"
+#include "game/shell/UnitPictures.h"
+#include "game/shell/UnitStats.h"
 #include "game/state/Format.h"
 #include "platform/Application.h"
 
@@ -52,19 +56,6 @@ TF_pratnja::TF_pratnja() : Form("TF_pratnja") {
     btMINIMIZE.Height = 18;
 }
 
-void TF_pratnja::FormCreate() {
-    background_ = LoadScreenPicture("\\SLI\\SCR\\FULL\\GRAD2.JPG");
-    plate_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\LUK.BMP");
-    frame_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRbox.BMP");
-    lampDark_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRlamD.BMP");
-    lampLight_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\PRlamL.BMP");
-    bar_ = LoadScreenPicture("\\SLI\\SCR\\LABEL\\lamH1.BMP");
-    for (Bitmap* picture : {&lampDark_, &lampLight_, &bar_}) {
-        picture->Transparent = true;
-        picture->SetTransparentColor(Colors::White);
-    }
-}
-
 void TF_pratnja::PrepareEscortScreen() {
     btGORE.SetBounds(EscortGridLeft + EscortGridWidth + 14, EscortGridTop + 4, 60, 26);
     btDOLE.SetBounds(EscortGridLeft + EscortGridWidth + 14, EscortGridTop + EscortGridHeight - 30,
@@ -82,13 +73,16 @@ void TF_pratnja::FormShow() {
 
 void TF_pratnja::FormPaint() {
     Canvas& canvas = GetCanvas();
-    DrawIfLoaded(canvas, 0, 0, background_);
-    DrawIfLoaded(canvas, 3, 3, frame_);
-    DrawIfLoaded(canvas, 240, 14, plate_);
-    DrawIfLoaded(canvas, 240, 60, bar_);
-    DrawIfLoaded(canvas, EscortGridLeft + EscortGridWidth + 40, 40, lampDark_);
-    DrawIfLoaded(canvas, 776, 40, lampLight_);
+    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\GRAD2.JPG"));
+    canvas.Draw(3, 3, KeptPicture("\\SLI\\SCR\\LABEL\\PRbox.BMP"));
+    canvas.Draw(240, 14, KeptPicture("\\SLI\\SCR\\LABEL\\LUK.BMP"));
+    // The lamps and the bar are drawn without their white.
+    canvas.Draw(240, 60, KeptTransparentPicture("\\SLI\\SCR\\LABEL\\lamH1.BMP", Colors::White));
+    canvas.Draw(EscortGridLeft + EscortGridWidth + 40, 40,
+                KeptTransparentPicture("\\SLI\\SCR\\LABEL\\PRlamD.BMP", Colors::White));
+    canvas.Draw(776, 40, KeptTransparentPicture("\\SLI\\SCR\\LABEL\\PRlamL.BMP", Colors::White));
     DrawEscortGrid(canvas, entries_, scroll_);
+    DrawCompanyStatusPanel(canvas, 600, 415);
     ClearCardArea(canvas);
     DrawSelectedCard(canvas);
 }
@@ -100,8 +94,9 @@ void TF_pratnja::ClearCardArea(Canvas& canvas) {
 
 void TF_pratnja::DrawSelectedCard(Canvas& canvas) {
     if (CompanyUnitAt(Game(), selectedSlot_) == nullptr) return;
-    DrawCompanyUnitCard(canvas, CardLeft, CardTop, selectedSlot_);
-    DrawCompanyUnitStats(canvas, StatsLeft, CardTop, selectedSlot_);
+    const int id = Game().CompanyUnits[selectedSlot_].CatalogId;
+    DrawUnitCard(canvas, CardLeft, CardTop, id, 0, selectedSlot_, false, 0);
+    DrawUnitStats(canvas, StatsLeft, CardTop, id, selectedSlot_);
 }
 
 void TF_pratnja::FormMouseDown(MouseButton button, ShiftState, int x, int y) {

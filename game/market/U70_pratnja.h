@@ -22,7 +22,6 @@ class TF_pratnja : public Form {
     Button Button1{*this, "Button1"};
     Button btMINIMIZE{*this, "btMINIMIZE"};
 
-    void FormCreate() override;
     void FormShow() override;
     void FormPaint() override;
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
@@ -48,8 +47,6 @@ class TF_pratnja : public Form {
     int scroll_ = 0;
     int selectedEntry_ = 0;
     int selectedSlot_ = 0;
-    Bitmap background_;
-    Bitmap frame_, plate_, lampDark_, lampLight_, bar_;
 };
 
 extern TF_pratnja* F_pratnja;

@@ -3,6 +3,8 @@
 
 #include "game/market/MarketScreens.h"
 #include "game/market/rules/MoneyNotes.h"
+#include "game/shell/ScreenText.h"
+#include "game/shell/UnitPictures.h"
 #include "game/state/Format.h"
 #include "platform/Application.h"
 
@@ -43,10 +45,10 @@ void TF_DOLAR::FormHide() {
 
 void TF_DOLAR::DrawNoteRow(const std::string& note, int count, int spacing, int y) {
     if (count <= 0) return;
-    const Bitmap picture = LoadScreenPicture(NotePath(note));
+    const Bitmap& picture = KeptPicture(NotePath(note));
     const int left = (ClientWidth() - spacing * (count - 1) - NoteWidth) / 2;
     for (int i = 0; i < count; ++i) {
-        DrawIfLoaded(GetCanvas(), left + i * spacing, y, picture);
+        GetCanvas().Draw(left + i * spacing, y, picture);
         Delay(NoteDelayMs);
     }
 }
@@ -54,11 +56,11 @@ void TF_DOLAR::DrawNoteRow(const std::string& note, int count, int spacing, int 
 // Every paint lays the notes down again, one by one.
 void TF_DOLAR::FormPaint() {
     Canvas& canvas = GetCanvas();
-    DrawIfLoaded(canvas, 0, 0, LoadScreenPicture("\\SLI\\SCR\\LOV\\bigDOL.JPG"));
+    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\LOV\\bigDOL.JPG"));
     const MoneyNotes notes = ChooseMoneyNotes(Tag);
     DrawNoteRow(notes.First.Note, notes.First.Count, notes.Spacing, FirstRowTop);
 
-    SetArial(canvas, 12, true, Colors::Black);
+    SetArialFont(canvas, 12, true, Colors::Black);
     const std::string text = "Profit: " + FormatMoney(Tag);
     const int x = (ClientWidth() - canvas.TextWidth(text)) / 2;
     canvas.TextOut(x + 2, 7, text);

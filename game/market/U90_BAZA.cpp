@@ -6,7 +6,12 @@
 #include "game/market/MarketScreens.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/rules/StationDeals.h"
+#include "game/shell/ScreenText.h"
+#include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitCard.h"
+#include "game/shell/UnitPictures.h"
+#include "game/shell/UnitStats.h"
 #include "game/state/Format.h"
 #include "game/state/Stations.h"
 #include "platform/Application.h"
@@ -23,7 +28,6 @@ constexpr int EscortColumnLeft = 340;
 constexpr int EscortRowsShown = 4;
 constexpr int StationColumnLeft = 560;
 constexpr int CardLeft = 14, CardTop = 280;
-constexpr int StrengthBarMaximum = 6;
 constexpr int ScrollSteps = 3;
 constexpr int ScrollStepMs = 100;
 const Rect EscortColumnArea = Rect::FromSize(EscortColumnLeft - 4, ColumnTop - 4, 2 * CellPitch + 4,
@@ -44,6 +48,13 @@ int PlaceUnder(int left, int x, int y, int rows, int firstRow) {
         (y - ColumnTop) % CellPitch >= CellSize)
         return 0;
     return 2 * (row + firstRow) + column + 1;
+}
+
+constexpr const char* StationHallPicture = "\\SLI\\SCR\\BAZA1.JPG";
+
+// A unit's card in a column place; the places stand too close for its names.
+void DrawCard(Canvas& canvas, Point at, int slot) {
+    DrawUnitCard(canvas, at.X, at.Y, Game().CompanyUnits[slot].CatalogId, 0, slot, true, 0);
 }
 
 void DrawSelectionFrame(Canvas& canvas, Point at) {
@@ -94,10 +105,6 @@ TF_BAZA::TF_BAZA() : Form("TF_BAZA") {
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
 }
 
-void TF_BAZA::FormCreate() {
-    background_ = LoadScreenPicture("\\SLI\\SCR\\BAZA1.JPG");
-}
-
 void TF_BAZA::PrepareStationScreen() {
     const GameState& game = Game();
     transfer_ = false;
@@ -131,8 +138,9 @@ void TF_BAZA::ClearSelection() {
 
 void TF_BAZA::FormPaint() {
     Canvas& canvas = GetCanvas();
-    DrawIfLoaded(canvas, 0, 0, background_);
+    canvas.Draw(0, 0, KeptPicture(StationHallPicture));
     DrawStationInfo(canvas);
+    DrawCompanyStatusPanel(canvas, 10, 410);
     DrawStationColumn(canvas);
     if (transfer_) {
         DrawEscortColumn(canvas, 0);
@@ -145,33 +153,33 @@ void TF_BAZA::DrawStationInfo(Canvas& canvas) {
     if (type_ == 0) return;
     const StationRec& station = game.Stations[stationRecord_];
     const StationTypeRec& type = game.StationTypes[type_];
-    const Bitmap picture = LoadScreenPicture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type_) + ".JPG");
+    const Bitmap& picture = KeptPicture("\\SLI\\SCR\\BAZ\\B" + std::to_string(type_) + ".JPG");
     if (!picture.Empty()) canvas.StretchDraw(Rect::FromSize(10, 10, 100, 100), picture);
-    SetArial(canvas, 16, true, Colors::Yellow);
-    DrawShadowText(canvas, 120, 10, "Company " + type.Name.Str(), Colors::Yellow);
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, 120, 40, "Station No " + std::to_string(stationRecord_), Colors::White);
+    SetArialFont(canvas, 16, true, Colors::Yellow);
+    DrawTextTwice(canvas, 120, 10, "Company " + type.Name.Str(), Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, 120, 40, "Station No " + std::to_string(stationRecord_), Colors::White);
     const std::string profitCaption = "Profit per day:";
-    DrawShadowText(canvas, 120, 60, profitCaption, Colors::White);
-    DrawShadowText(canvas, 126 + canvas.TextWidth(profitCaption), 60,
-                   FormatMoney(StationPrice(game, station.Country, type_, true)), Colors::Lime);
-    DrawShadowText(canvas, 120, 80,
-                   type.Name.Str() + " Capacity: " + std::to_string(type.Capacity) + " Units",
-                   Colors::White);
-    DrawShadowText(canvas, 10, 118, "Station Strength:", Colors::White);
-    SetArial(canvas, 9, false, Colors::White);
+    DrawTextTwice(canvas, 120, 60, profitCaption, Colors::White);
+    DrawTextTwice(canvas, 126 + canvas.TextWidth(profitCaption), 60,
+                  FormatMoney(StationPrice(game, station.Country, type_, true)), Colors::Lime);
+    DrawTextTwice(canvas, 120, 80,
+                  type.Name.Str() + " Capacity: " + std::to_string(type.Capacity) + " Units",
+                  Colors::White);
+    DrawTextTwice(canvas, 10, 118, "Station Strength:", Colors::White);
+    SetArialFont(canvas, 9, false, Colors::White);
     int y = 138;
     for (const StrengthLine& row : StationStrengthLines) {
         const int current = station.CurStrength[row.CombatType - 1];
         const int full = station.MaxStrength[row.CombatType - 1];
-        DrawShadowText(canvas, 20, y, std::string(row.Label) + ":", Colors::White);
-        DrawShadowText(canvas, 70, y, std::to_string(current) + "/" + std::to_string(full),
-                       row.Colour);
-        DrawValueBar(canvas, 110, y + 4, 120, 8, current, StrengthBarMaximum, row.Colour);
+        DrawTextTwice(canvas, 20, y, std::string(row.Label) + ":", Colors::White);
+        DrawTextTwice(canvas, 70, y, std::to_string(current) + "/" + std::to_string(full),
+                      row.Colour);
+        DrawStrengthMarks(canvas, 110, y + 2, current, full, row.Colour);
         y += 16;
     }
-    SetArial(canvas, 10, true, Colors::Yellow);
-    DrawShadowText(canvas, StationColumnLeft, ColumnTop - 24, "Units in Station", Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::Yellow);
+    DrawTextTwice(canvas, StationColumnLeft, ColumnTop - 24, "Units in Station", Colors::Yellow);
 }
 
 void TF_BAZA::DrawStationColumn(Canvas& canvas) {
@@ -190,8 +198,7 @@ void TF_BAZA::DrawStationColumn(Canvas& canvas) {
         canvas.Brush = Brush{Colors::Black, BrushStyle::Solid};
         canvas.Pen = Pen{Colors::Gray, 1};
         canvas.Rectangle(cell);
-        if (stationPlaces_[place - 1] != 0)
-            DrawCompanyUnitCard(canvas, at.X, at.Y, stationPlaces_[place - 1]);
+        if (stationPlaces_[place - 1] != 0) DrawCard(canvas, at, stationPlaces_[place - 1]);
         if (place == selectedStation_) DrawSelectionFrame(canvas, at);
     }
 }
@@ -199,7 +206,7 @@ void TF_BAZA::DrawStationColumn(Canvas& canvas) {
 void TF_BAZA::DrawEscortColumn(Canvas& canvas, int pixelOffset) {
     const Rect saved = canvas.ClipRect();
     canvas.SetClipRect(saved.Intersect(EscortColumnArea));
-    DrawIfLoaded(canvas, 0, 0, background_);
+    canvas.Draw(0, 0, KeptPicture(StationHallPicture));
     for (int place = 1; place <= EscortPlaceCount; ++place) {
         Point at = PlaceAt(EscortColumnLeft, place, escortScroll_);
         at.Y -= pixelOffset;
@@ -207,13 +214,12 @@ void TF_BAZA::DrawEscortColumn(Canvas& canvas, int pixelOffset) {
         canvas.Brush = Brush{Colors::Black, BrushStyle::Solid};
         canvas.Pen = Pen{Colors::Gray, 1};
         canvas.Rectangle(Rect::FromSize(at.X, at.Y, CellSize, CellSize));
-        if (escortPlaces_[place - 1] != 0)
-            DrawCompanyUnitCard(canvas, at.X, at.Y, escortPlaces_[place - 1]);
+        if (escortPlaces_[place - 1] != 0) DrawCard(canvas, at, escortPlaces_[place - 1]);
         if (place == selectedEscort_ && pixelOffset == 0) DrawSelectionFrame(canvas, at);
     }
     canvas.SetClipRect(saved);
-    SetArial(canvas, 10, true, Colors::Yellow);
-    DrawShadowText(canvas, EscortColumnLeft, ColumnTop - 24, "Company Escort", Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::Yellow);
+    DrawTextTwice(canvas, EscortColumnLeft, ColumnTop - 24, "Company Escort", Colors::Yellow);
 }
 
 void TF_BAZA::DrawMovePanel(Canvas& canvas) {
@@ -222,8 +228,9 @@ void TF_BAZA::DrawMovePanel(Canvas& canvas) {
                                              : 0;
     btMOVE.Enabled = slot != 0;
     if (slot == 0) return;
-    DrawCompanyUnitCard(canvas, CardLeft, CardTop, slot);
-    DrawCompanyUnitStats(canvas, CardLeft + CellPitch, CardTop, slot);
+    const int id = Game().CompanyUnits[slot].CatalogId;
+    DrawUnitCard(canvas, CardLeft, CardTop, id, 0, slot, false, 0);
+    DrawUnitStats(canvas, CardLeft + CellPitch, CardTop, id, slot);
 }
 
 void TF_BAZA::FormMouseDown(MouseButton button, ShiftState, int x, int y) {

@@ -27,7 +27,6 @@ class TF_BAZA : public Form {
     SpeedButton sbtClose{*this, "sbtClose"};
     Button btMINIMIZE{*this, "btMINIMIZE"};
 
-    void FormCreate() override;
     void FormPaint() override;
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void sbtTransferUnitsClick();
@@ -72,7 +71,6 @@ class TF_BAZA : public Form {
     int selectedEscort_ = 0;
     int selectedStation_ = 0;
     bool transfer_ = false;
-    Bitmap background_;
 };
 
 extern TF_BAZA* F_BAZA;

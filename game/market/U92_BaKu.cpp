@@ -3,7 +3,10 @@
 
 #include "game/market/MarketScreens.h"
 #include "game/market/rules/StationDeals.h"
+#include "game/shell/LevelMarks.h"
+#include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitPictures.h"
 #include "game/state/Format.h"
 #include "game/state/Stations.h"
 
@@ -15,7 +18,6 @@ namespace {
 constexpr int PictureTop = 30, PictureLeft = 36, PictureStep = 70, PictureSize = 50;
 constexpr int TypeFrameWidth = 3;
 constexpr int LabelLeft = 20, ValueLeft = 150;
-constexpr int StrengthBarMaximum = 6;  // the strongest station type's strength
 
 std::string TypePicturePath(int type) {
     return "\\SLI\\SCR\\BAZ\\B" + std::to_string(type) + ".JPG";
@@ -63,12 +65,6 @@ TF_BaKu::TF_BaKu() : Form("TF_BaKu") {
     btCANCEL.OnClick = [this] { btCANCELClick(); };
 }
 
-void TF_BaKu::FormCreate() {
-    background_ = LoadScreenPicture("\\SLI\\SCR\\BAZA1.JPG");
-    for (int type = 1; type <= StationTypeCount; ++type)
-        typePictures_[type] = LoadScreenPicture(TypePicturePath(type));
-}
-
 void TF_BaKu::FormShow() {
     const GameState& game = Game();
     owned_ = game.Country(game.Player.CurrentCountry).StationType;
@@ -81,7 +77,7 @@ void TF_BaKu::FormShow() {
 
 void TF_BaKu::FormPaint() {
     Canvas& canvas = GetCanvas();
-    DrawIfLoaded(canvas, 0, 0, background_);
+    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\BAZA1.JPG"));
     DrawTypePictures(canvas);
     DrawDetails(canvas);
 }
@@ -98,9 +94,8 @@ void TF_BaKu::DrawTypePictures(Canvas& canvas) {
                                        PictureSize + 2 * TypeFrameWidth));
         canvas.Brush.Color = Colors::Black;
         canvas.FillRect(Rect::FromSize(x, PictureTop, PictureSize, PictureSize));
-        if (!typePictures_[type].Empty())
-            canvas.StretchDraw(Rect::FromSize(x, PictureTop, PictureSize, PictureSize),
-                               typePictures_[type]);
+        canvas.StretchDraw(Rect::FromSize(x, PictureTop, PictureSize, PictureSize),
+                           KeptPicture(TypePicturePath(type)));
     }
 }
 
@@ -108,48 +103,48 @@ void TF_BaKu::DrawDetails(Canvas& canvas) {
     const GameState& game = Game();
     const StationTypeRec& type = game.StationTypes[selected_];
     int y = 92;
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, LabelLeft, y, "Station Type:", Colors::White);
-    DrawShadowText(canvas, ValueLeft, y, type.Name.Str(), Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, LabelLeft, y, "Station Type:", Colors::White);
+    DrawTextTwice(canvas, ValueLeft, y, type.Name.Str(), Colors::Yellow);
     y += 20;
-    SetArial(canvas, 9, false, Colors::White);
-    DrawShadowText(canvas, LabelLeft, y, "Capacity: " + std::to_string(type.Capacity) + " units",
-                   Colors::White);
-    DrawValueBar(canvas, ValueLeft, y + 4, 100, 8, type.Capacity, 10, Colors::Yellow);
+    SetArialFont(canvas, 9, false, Colors::White);
+    DrawTextTwice(canvas, LabelLeft, y, "Capacity: " + std::to_string(type.Capacity) + " units",
+                  Colors::White);
+    DrawLevelMarks(canvas, ValueLeft, y + 4, type.Capacity, 6, 2, 8, Colors::Yellow);
     y += 16;
-    DrawShadowText(canvas, LabelLeft, y, StationUnitsNote(selected_), Colors::Silver);
+    DrawTextTwice(canvas, LabelLeft, y, StationUnitsNote(selected_), Colors::Silver);
     y += 22;
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, LabelLeft, y, "Station Strength:", Colors::White);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, LabelLeft, y, "Station Strength:", Colors::White);
     y += 18;
-    SetArial(canvas, 9, false, Colors::White);
+    SetArialFont(canvas, 9, false, Colors::White);
     for (const StrengthLine& row : StationStrengthLines) {
         const int value = type.Strength[row.CombatType - 1];
-        DrawShadowText(canvas, LabelLeft + 10, y, std::string(row.Label) + ":", Colors::White);
-        DrawShadowText(canvas, LabelLeft + 60, y, std::to_string(value), row.Colour);
-        DrawValueBar(canvas, ValueLeft, y + 4, 100, 8, value, StrengthBarMaximum, row.Colour);
+        DrawTextTwice(canvas, LabelLeft + 10, y, std::string(row.Label) + ":", Colors::White);
+        DrawTextTwice(canvas, LabelLeft + 60, y, std::to_string(value), row.Colour);
+        DrawLevelMarks(canvas, ValueLeft, y + 4, value, 6, 2, 8, row.Colour);
         y += 15;
     }
     y += 6;
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, LabelLeft, y, "Features:", Colors::White);
-    SetArial(canvas, 9, false, Colors::White);
-    DrawShadowText(canvas, ValueLeft - 40, y, "- Show prices in country", Colors::White);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, LabelLeft, y, "Features:", Colors::White);
+    SetArialFont(canvas, 9, false, Colors::White);
+    DrawTextTwice(canvas, ValueLeft - 40, y, "- Show prices in country", Colors::White);
     y += 15;
-    DrawShadowText(canvas, ValueLeft - 40, y, "- Detect enemy units in country", Colors::White);
+    DrawTextTwice(canvas, ValueLeft - 40, y, "- Detect enemy units in country", Colors::White);
     if (selected_ >= 4) {
         y += 15;
-        DrawShadowText(canvas, ValueLeft - 40, y, "- Detect enemy units in neighborhood",
-                       Colors::White);
+        DrawTextTwice(canvas, ValueLeft - 40, y, "- Detect enemy units in neighborhood",
+                      Colors::White);
     }
     const int here = game.Player.CurrentCountry;
-    SetArial(canvas, 10, true, Colors::White);
-    DrawShadowText(canvas, LabelLeft, 290, "Profit per day:", Colors::White);
-    DrawShadowText(canvas, ValueLeft, 290, FormatMoney(StationPrice(game, here, selected_, true)),
-                   Colors::Lime);
-    DrawShadowText(canvas, LabelLeft, 312, "PRICE:", Colors::White);
-    DrawShadowText(canvas, ValueLeft, 312, FormatMoney(StationPurchasePrice(game, selected_)),
-                   Colors::Yellow);
+    SetArialFont(canvas, 10, true, Colors::White);
+    DrawTextTwice(canvas, LabelLeft, 290, "Profit per day:", Colors::White);
+    DrawTextTwice(canvas, ValueLeft, 290, FormatMoney(StationPrice(game, here, selected_, true)),
+                  Colors::Lime);
+    DrawTextTwice(canvas, LabelLeft, 312, "PRICE:", Colors::White);
+    DrawTextTwice(canvas, ValueLeft, 312, FormatMoney(StationPurchasePrice(game, selected_)),
+                  Colors::Yellow);
 }
 
 void TF_BaKu::FormMouseDown(MouseButton button, ShiftState, int x, int y) {

@@ -19,7 +19,6 @@ class TF_BaKu : public Form {
     Button btBUY{*this, "btBUY"};
     Button btCANCEL{*this, "btCANCEL"};
 
-    void FormCreate() override;
     void FormShow() override;
     void FormPaint() override;
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
@@ -35,8 +34,6 @@ class TF_BaKu : public Form {
 
     int owned_ = 0;
     int selected_ = 1;
-    Bitmap background_;
-    std::array<Bitmap, 6> typePictures_;
 };
 
 extern TF_BaKu* F_BaKu;

@@ -2,7 +2,12 @@
 #include "game/market/U93_Baz3.h"
 
 #include "game/market/MarketScreens.h"
+#include "game/shell/Flags.h"
+#include "game/shell/ScreenText.h"
+#include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitPictures.h"
+#include "game/shell/UnitsAt.h"
 #include "game/state/Format.h"
 #include "game/state/Stations.h"
 #include "platform/Application.h"
@@ -15,10 +20,10 @@ namespace {
 constexpr int MaxRows = 22;
 constexpr int ListTop = 76;
 constexpr int TypeLeft = 8, LocationLeft = 130, ProfitLeft = 270, StrengthLeft = 370,
-              UnitsLeft = 530;
+              UnitsLeft = 515;
 constexpr int StrengthStep = 37;
-constexpr int FlagWidth = 20, FlagHeight = 13;
-constexpr int StrengthBarMaximum = 6;
+constexpr int StatusPanelLeft = 600, StatusPanelTop = 415;
+constexpr int EscortRowTop = 565;
 
 int CountStations(const GameState& game) {
     int count = 0;
@@ -52,29 +57,26 @@ TF_Baza3::TF_Baza3() : Form("TF_Baza3") {
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
 }
 
-void TF_Baza3::FormCreate() {
-    background_ = LoadScreenPicture("\\SLI\\SCR\\BAZA1.JPG");
-    flags_ = LoadScreenPicture("\\SLI\\POM\\FLAGS.BMP");
-}
-
 void TF_Baza3::FormPaint() {
     Canvas& canvas = GetCanvas();
     const GameState& game = Game();
-    DrawIfLoaded(canvas, 0, 0, background_);
-    SetArial(canvas, 16, true, Colors::Yellow);
-    DrawShadowText(canvas, 5, 5, "Company Stations Worldwide", Colors::Yellow);
+    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\BAZA1.JPG"));
+    DrawCompanyStatusPanel(canvas, StatusPanelLeft, StatusPanelTop);
+    DrawUnitsAt(canvas, 0, EscortRowTop, 0);
+    SetArialFont(canvas, 16, true, Colors::Yellow);
+    DrawTextTwice(canvas, 5, 5, "Company Stations Worldwide", Colors::Yellow);
 
-    SetArial(canvas, 9, true, Colors::White);
+    SetArialFont(canvas, 9, true, Colors::White);
     const int headTop = 40;
-    DrawShadowText(canvas, TypeLeft, headTop, "Station Type", Colors::White);
-    DrawShadowText(canvas, LocationLeft, headTop, "Location", Colors::White);
-    DrawShadowText(canvas, ProfitLeft, headTop, "Daily Profit", Colors::White);
-    DrawShadowText(canvas, StrengthLeft, headTop, "Station Stength", Colors::White);
-    DrawShadowText(canvas, UnitsLeft, headTop, "Units in station", Colors::White);
-    SetArial(canvas, 7, false, Colors::Silver);
+    DrawTextTwice(canvas, TypeLeft, headTop, "Station Type", Colors::White);
+    DrawTextTwice(canvas, LocationLeft, headTop, "Location", Colors::White);
+    DrawTextTwice(canvas, ProfitLeft, headTop, "Daily Profit", Colors::White);
+    DrawTextTwice(canvas, StrengthLeft, headTop, "Station Stength", Colors::White);
+    DrawTextTwice(canvas, UnitsLeft, headTop, "Units in station", Colors::White);
+    SetArialFont(canvas, 7, false, Colors::Silver);
     for (int i = 0; i < 4; ++i)
-        DrawShadowText(canvas, StrengthLeft + i * StrengthStep, headTop + 16,
-                       StationStrengthLines[i].Label, Colors::Silver);
+        DrawTextTwice(canvas, StrengthLeft + i * StrengthStep, headTop + 16,
+                      StationStrengthLines[i].Label, Colors::Silver);
 
     const int pitch = StationRowPitch(CountStations(game));
     int rows = 0;
@@ -89,36 +91,32 @@ void TF_Baza3::DrawStationRow(Canvas& canvas, int record, int y) {
     const GameState& game = Game();
     const StationRec& station = game.Stations[record];
     const CountryRec& country = game.Country(station.Country);
-    const Bitmap picture =
-        LoadScreenPicture("\\SLI\\SCR\\BAZ\\B" + std::to_string(station.Type) + ".JPG");
+    const Bitmap& picture =
+        KeptPicture("\\SLI\\SCR\\BAZ\\B" + std::to_string(station.Type) + ".JPG");
     if (!picture.Empty()) canvas.StretchDraw(Rect::FromSize(TypeLeft, y, 20, 20), picture);
-    SetArial(canvas, 9, true, Colors::Yellow);
-    DrawShadowText(canvas, TypeLeft + 26, y + 3, game.StationTypes[station.Type].Name.Str(),
-                   Colors::Yellow);
+    SetArialFont(canvas, 9, true, Colors::Yellow);
+    DrawTextTwice(canvas, TypeLeft + 26, y + 3, game.StationTypes[station.Type].Name.Str(),
+                  Colors::Yellow);
 
-    if (!flags_.Empty() && country.FlagIndex > 0)
-        canvas.DrawPart(
-            LocationLeft, y + 4, flags_,
-            Rect::FromSize((country.FlagIndex - 1) * FlagWidth, 0, FlagWidth, FlagHeight));
-    SetArial(canvas, 9, false, Colors::White);
-    DrawShadowText(canvas, LocationLeft + FlagWidth + 6, y + 3, country.Name.Str(), Colors::White);
+    DrawCountryFlag(canvas, LocationLeft, y + 4, station.Country);
+    SetArialFont(canvas, 9, false, Colors::White);
+    DrawTextTwice(canvas, LocationLeft + FlagWidth + 6, y + 3, country.Name.Str(), Colors::White);
 
     canvas.Font = marrowby::Font{};
     canvas.Font.Name = "COURIER NEW";
     canvas.Font.SetSize(9);
     canvas.Font.Bold = true;
-    DrawShadowText(canvas, ProfitLeft, y + 3,
-                   PaddedDailyProfit(StationPrice(game, station.Country, station.Type, true)),
-                   Colors::Lime);
+    DrawTextTwice(canvas, ProfitLeft, y + 3,
+                  PaddedDailyProfit(StationPrice(game, station.Country, station.Type, true)),
+                  Colors::Lime);
 
     for (int i = 0; i < 4; ++i) {
         const StrengthLine& column = StationStrengthLines[i];
         const int x = StrengthLeft + i * StrengthStep;
-        DrawValueBar(canvas, x, y + 5, 30, 4, station.CurStrength[column.CombatType - 1],
-                     StrengthBarMaximum, column.Colour);
-        DrawValueBar(canvas, x, y + 10, 30, 4, station.MaxStrength[column.CombatType - 1],
-                     StrengthBarMaximum, Colors::Yellow);
+        DrawStrengthMarks(canvas, x, y + 5, station.CurStrength[column.CombatType - 1],
+                          station.MaxStrength[column.CombatType - 1], column.Colour);
     }
+    DrawUnitsAt(canvas, UnitsLeft, y, station.Country);
 }
 
 void TF_Baza3::btCloseClick() {

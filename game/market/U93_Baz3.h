@@ -18,15 +18,12 @@ class TF_Baza3 : public Form {
     Button btClose{*this, "btClose"};
     Button btMINIMIZE{*this, "btMINIMIZE"};
 
-    void FormCreate() override;
     void FormPaint() override;
     void btCloseClick();
     void btMINIMIZEClick();
 
   private:
     void DrawStationRow(Canvas& canvas, int record, int y);
-    Bitmap background_;
-    Bitmap flags_;
 };
 
 extern TF_Baza3* F_Baza3;

@@ -5,6 +5,7 @@
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/GoodsLists.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitPictures.h"
 #include "game/state/Format.h"
 
 namespace marrowby {
@@ -63,7 +64,7 @@ void TF_kupisebi::FormActivate() {}
 
 void TF_kupisebi::FormPaint() {
     Canvas& canvas = GetCanvas();
-    DrawIfLoaded(canvas, 0, 0, LoadScreenPicture("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
+    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
     canvas.Pen = Pen{Colors::Black, 3};
     canvas.Line(0, ClientHeight() - 2, ClientWidth(), ClientHeight() - 2);
     canvas.Line(ClientWidth() - 2, 0, ClientWidth() - 2, ClientHeight());
