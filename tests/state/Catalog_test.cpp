@@ -556,6 +556,10 @@ TEST_F(CatalogTest, EveryEntryIsCompleteAfterDerivation) {
             pictures.insert(entry.PictureFolder.Str() + "\\" + entry.PictureFile.Str()).second);
         for (uint8_t country : entry.FurtherOrigins)
             EXPECT_TRUE(country == 0 || IsCountry(country));
+        // Only aircraft name the great power their design comes from: the USA, Russia or France.
+        const int hint = entry.OriginHint;
+        EXPECT_TRUE(hint == 0 || hint == 29 || hint == 26 || hint == 5) << hint;
+        EXPECT_TRUE(hint == 0 || entry.Group == GroupAirForce);
     }
 }
 
