@@ -45,6 +45,7 @@ void CheckMission(GameState& game, int id, bool flag) {
     // A Quick Profit mission has no last day.
     if (player.MissionType != MissionQuickProfit && player.Day > player.MissionDeadline)
         player.MissionResult = -1;
+    // Id 0 names no unit: before a character is chosen record 0 is empty, and that is no loss.
     if (id != 0 && id == game.CompanyUnits[PlayerCharacterSlot].CatalogId)
         player.MissionResult = -1;
     if (IsCargoPlaneId(game, id) && !HasSecondCargoPlane(game)) player.MissionResult = -1;

@@ -104,6 +104,9 @@ TEST_F(MissionCheckTest, LosingThePlayersCharacterLosesTheMission) {
     for (int type : {MissionQuickProfit, MissionFindAndRescue, MissionMakeProfit})
         EXPECT_EQ(ResultAfter(type, Character), -1) << "type " << type;
     EXPECT_EQ(ResultAfter(MissionFindAndRescue, 0), 0) << "no unit lost";
+    // Before a character is chosen record 0 is empty; a check naming no unit loses nothing.
+    game->CompanyUnits[PlayerCharacterSlot] = CompanyUnitRec{};
+    EXPECT_EQ(ResultAfter(MissionFindAndRescue, 0), 0) << "no character yet";
 }
 
 TEST_F(MissionCheckTest, LosingTheLastCargoPlaneLosesTheMissionButNotTheSecondLast) {
