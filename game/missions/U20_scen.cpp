@@ -121,46 +121,38 @@ void TF_SCEN::FillMissionList() {
 
 void TF_SCEN::FormActivate() {
     FillMissionList();
-    details_.SetSize(DetailsWidth, DetailsHeight, Colors::Black);
     selectedRow_ = 1;
     DGsc1.Select(1, 1);
     DGsc1.SetTopRow(1);
-    DrawDetails();
     Invalidate();
 }
 
 void TF_SCEN::FormPaint() {
     Canvas& canvas = GetCanvas();
     if (!background_.Empty()) canvas.Draw(0, 0, background_);
-    if (!details_.Empty()) canvas.Draw(DetailsX, DetailsY, details_);
-}
-
-void TF_SCEN::FormClose(CloseAction&) {
-    details_ = Bitmap();
+    DrawDetails(canvas);
 }
 
 void TF_SCEN::DGsc1SelectCell(int, int row, bool&) {
     if (row < 1 || row > Missions(Game()).Count) return;
     selectedRow_ = row;
-    DrawDetails();
-    Invalidate();
+    Invalidate(Rect::FromSize(DetailsX, DetailsY, DetailsWidth, DetailsHeight));
 }
 
-void TF_SCEN::DrawDetails() {
-    if (details_.Empty()) return;
-    Canvas& canvas = details_.GetCanvas();
-    // The panel lies over the screen's picture.
-    canvas.Brush.Style = BrushStyle::Solid;
-    canvas.Brush.Color = Colors::Black;
-    canvas.FillRect(details_.Bounds());
-    if (!background_.Empty())
-        canvas.DrawPart(0, 0, background_,
-                        Rect::FromSize(DetailsX, DetailsY, DetailsWidth, DetailsHeight));
+// The panel of the highlighted mission, drawn in its own area of the screen.
+void TF_SCEN::DrawDetails(Canvas& canvas) {
+    Point origin = canvas.Origin();
+    Rect clip = canvas.ClipRect();
+    canvas.SetOrigin(Point{origin.X + DetailsX, origin.Y + DetailsY});
+    canvas.SetClipRect(clip.Intersect(
+        Rect::FromSize(origin.X + DetailsX, origin.Y + DetailsY, DetailsWidth, DetailsHeight)));
     const MissionRec& mission = Mission(Game(), selectedRow_);
     DrawMissionHeader(canvas, mission);
     DrawForces(canvas, mission, 166);
     DrawStations(canvas, mission, 290);
     DrawEnemies(canvas, mission, 436);
+    canvas.SetOrigin(origin);
+    canvas.SetClipRect(clip);
 }
 
 void TF_SCEN::DrawMissionHeader(Canvas& canvas, const MissionRec& mission) {

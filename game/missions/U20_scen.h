@@ -24,7 +24,6 @@ class TF_SCEN : public Form {
     void FormCreate() override;
     void FormActivate() override;
     void FormPaint() override;
-    void FormClose(CloseAction& action) override;
 
     void DGsc1SelectCell(int col, int row, bool& canSelect);
     void sbtSelectClick();
@@ -35,14 +34,13 @@ class TF_SCEN : public Form {
 
   private:
     void FillMissionList();
-    void DrawDetails();
+    void DrawDetails(Canvas& canvas);
     void DrawMissionHeader(Canvas& canvas, const MissionRec& mission);
     void DrawForces(Canvas& canvas, const MissionRec& mission, int y);
     void DrawStations(Canvas& canvas, const MissionRec& mission, int y);
     void DrawEnemies(Canvas& canvas, const MissionRec& mission, int y);
 
     Bitmap background_;
-    Bitmap details_;  // the details panel, made while the screen is up
     int selectedRow_ = 1;
 };
 
