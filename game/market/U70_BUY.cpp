@@ -108,19 +108,24 @@ TF_BUY::TF_BUY() : Form("TF_BUY") {
     Border = BorderStyle::None;
     State = WindowState::Maximized;
     Color = Colors::Black;
-    const int groupTop = 62, groupWidth = 94, groupStep = 97;
-    SetUpButton(BtALL0, "All Items", GridLeft, groupTop, groupWidth,
-                [this] { GroupButtonClick(0); });
-    SetUpButton(BTmalo1, "Small Arms", GridLeft + groupStep, groupTop, groupWidth,
-                [this] { GroupButtonClick(1); });
-    SetUpButton(BTarmy2, "Army", GridLeft + 2 * groupStep, groupTop, groupWidth,
-                [this] { GroupButtonClick(2); });
-    SetUpButton(btLJUDI, "Human", GridLeft + 3 * groupStep, groupTop, groupWidth,
-                [this] { GroupButtonClick(4); });
-    SetUpButton(btAIRFORCE3, "Air Force", GridLeft + 4 * groupStep, groupTop, groupWidth,
-                [this] { GroupButtonClick(3); });
-    SetUpButton(btWMD, "Mass Destruction", GridLeft + 5 * groupStep, groupTop, groupWidth + 3,
-                [this] { GroupButtonClick(6); });
+    // The group buttons share the row above the market grid, each as wide as its caption needs.
+    struct GroupButton {
+        Button* Control;
+        const char* Caption;
+        int Group;
+        int Width;
+    };
+    const GroupButton groups[] = {
+        {&BtALL0, "All Items", 0, 90},      {&BTmalo1, "Small Arms", 1, 92},
+        {&BTarmy2, "Army", 2, 74},          {&btLJUDI, "Human", 4, 74},
+        {&btAIRFORCE3, "Air Force", 3, 84}, {&btWMD, "Mass Destruction", 6, 146}};
+    int left = GridLeft;
+    for (const GroupButton& button : groups) {
+        const int group = button.Group;
+        SetUpButton(*button.Control, button.Caption, left, 62, button.Width,
+                    [this, group] { GroupButtonClick(group); });
+        left += button.Width + 4;
+    }
 
     static const char* const marketHeaders[6] = {"TYPE", "Name", "Rank", "PRICE", "Weight", "Qty"};
     static const char* const cargoHeaders[6] = {"TYPE", "Name", "Rank", "PAID", "Offers", "Qty"};
@@ -326,7 +331,8 @@ void TF_BUY::DrawMarketCell(Canvas& canvas, int col, int row, const Rect& r, boo
         DrawHeaderCell(canvas, r, DG2.Cell(col, row));
         return;
     }
-    DrawDataCell(canvas, DG2, r, DG2.Cell(col, row), selected, col == 0);
+    // The marker column is fixed: it shows the selection of the row beside it.
+    DrawDataCell(canvas, DG2, r, DG2.Cell(col, row), selected || row == DG2.Row(), col == 0);
     // Small arms are sold by the box of a hundred.
     if (col == 5 && group_ == 1) {
         SetArialFont(canvas, 6, false, Colors::Silver);
@@ -340,7 +346,8 @@ void TF_BUY::DrawCargoCell(Canvas& canvas, int col, int row, const Rect& r, bool
         return;
     }
     const bool empty = SelectedCargoLot() == 0;
-    DrawDataCell(canvas, dg1, r, dg1.Cell(col, row), selected && !empty, col == 0);
+    DrawDataCell(canvas, dg1, r, dg1.Cell(col, row), (selected || row == dg1.Row()) && !empty,
+                 col == 0);
 }
 
 void TF_BUY::FormPaint() {

@@ -18,7 +18,8 @@ namespace marrowby {
 TF_pratnja* F_pratnja = nullptr;
 
 namespace {
-constexpr int CardLeft = 244, CardTop = 130;
+constexpr int CardLeft = 310, CardTop = 130;
+constexpr int TitleLeft = 310;
 constexpr int StatsLeft = CardLeft + 86;
 const Rect CardArea = Rect::FromSize(CardLeft - 4, CardTop - 4, 200, 120);
 
@@ -44,7 +45,7 @@ TF_pratnja::TF_pratnja() : Form("TF_pratnja") {
     lbNaslov.Font.Bold = true;
     lbNaslov.Font.Color = Colors::Yellow;
     lbNaslov.SetCaption("Company Escort Units");
-    lbNaslov.Left = 252;
+    lbNaslov.Left = TitleLeft + 12;
     lbNaslov.Top = 22;
     SetUpButton(btGORE, "UP", 0, 0, 60, [this] { btGOREClick(); });
     SetUpButton(btDOLE, "Down", 0, 0, 60, [this] { btDOLEClick(); });
@@ -75,10 +76,11 @@ void TF_pratnja::FormPaint() {
     Canvas& canvas = GetCanvas();
     canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\GRAD2.JPG"));
     canvas.Draw(3, 3, KeptPicture("\\SLI\\SCR\\LABEL\\PRbox.BMP"));
-    canvas.Draw(240, 14, KeptPicture("\\SLI\\SCR\\LABEL\\LUK.BMP"));
+    canvas.Draw(TitleLeft, 14, KeptPicture("\\SLI\\SCR\\LABEL\\LUK.BMP"));
     // The lamps and the bar are drawn without their white.
-    canvas.Draw(240, 60, KeptTransparentPicture("\\SLI\\SCR\\LABEL\\lamH1.BMP", Colors::White));
-    canvas.Draw(EscortGridLeft + EscortGridWidth + 40, 40,
+    canvas.Draw(TitleLeft - 10, 60,
+                KeptTransparentPicture("\\SLI\\SCR\\LABEL\\lamH1.BMP", Colors::White));
+    canvas.Draw(TitleLeft - 22, 40,
                 KeptTransparentPicture("\\SLI\\SCR\\LABEL\\PRlamD.BMP", Colors::White));
     canvas.Draw(776, 40, KeptTransparentPicture("\\SLI\\SCR\\LABEL\\PRlamL.BMP", Colors::White));
     DrawEscortGrid(canvas, entries_, scroll_);

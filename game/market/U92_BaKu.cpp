@@ -78,6 +78,10 @@ void TF_BaKu::FormShow() {
 void TF_BaKu::FormPaint() {
     Canvas& canvas = GetCanvas();
     canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\BAZA1.JPG"));
+    // A frame keeps the dialog apart from the station screen under it.
+    canvas.Pen = Pen{Colors::Silver, 2};
+    canvas.Brush.Style = BrushStyle::Clear;
+    canvas.Rectangle(1, 1, ClientWidth(), ClientHeight());
     DrawTypePictures(canvas);
     DrawDetails(canvas);
 }

@@ -48,7 +48,7 @@ TF_Baza3::TF_Baza3() : Form("TF_Baza3") {
     State = WindowState::Maximized;
     Color = Colors::Black;
     btClose.Caption = "CLOSE";
-    btClose.SetBounds(690, 566, 100, 26);
+    btClose.SetBounds(690, 30, 100, 26);
     btClose.Font.Bold = true;
     btClose.Cancel = true;
     btClose.OnClick = [this] { btCloseClick(); };

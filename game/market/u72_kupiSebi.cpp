@@ -5,7 +5,9 @@
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/GoodsLists.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/UnitCard.h"
 #include "game/shell/UnitPictures.h"
+#include "game/shell/UnitStats.h"
 #include "game/state/Format.h"
 
 namespace marrowby {
@@ -31,18 +33,18 @@ TF_kupisebi::TF_kupisebi() : Form("TF_kupisebi") {
     Position = FormPosition::ScreenCenter;
     Color = Colors::Black;
     SetClientSize(292, 237);
-    SetUpLine(lb01, 132, 10, true, Colors::Yellow);
-    SetUpLine(LB02, 150, 10, true, Colors::Yellow);
-    SetUpLine(LB03, 170, 10, true, Colors::White);
-    SetUpLine(lbCancel, 222, 7, false, Colors::Silver);
+    SetUpLine(lb01, 138, 10, true, Colors::Navy);
+    SetUpLine(LB02, 156, 10, true, Colors::Navy);
+    SetUpLine(LB03, 175, 10, true, Colors::Maroon);
+    SetUpLine(lbCancel, 223, 7, false, Colors::Navy);
     lbCancel.SetCaption("Click to cancel");
     lbCancel.OnClick = [this] { btCancelClick(); };
     btKUPI.Caption = "Buy";
-    btKUPI.SetBounds(50, 192, 90, 26);
+    btKUPI.SetBounds(50, 196, 90, 24);
     btKUPI.Default = true;
     btKUPI.OnClick = [this] { btKUPIClick(); };
     btCancel.Caption = "Cancel";
-    btCancel.SetBounds(152, 192, 90, 26);
+    btCancel.SetBounds(152, 196, 90, 24);
     btCancel.Cancel = true;
     btCancel.OnClick = [this] { btCancelClick(); };
 }
@@ -65,6 +67,9 @@ void TF_kupisebi::FormActivate() {}
 void TF_kupisebi::FormPaint() {
     Canvas& canvas = GetCanvas();
     canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
+    // While the dialog is up its tag holds the item's catalog number.
+    DrawUnitCard(canvas, 50, 25, Tag, 0, 0, false, 0);
+    DrawUnitStats(canvas, 126, 25, Tag, 0);
     canvas.Pen = Pen{Colors::Black, 3};
     canvas.Line(0, ClientHeight() - 2, ClientWidth(), ClientHeight() - 2);
     canvas.Line(ClientWidth() - 2, 0, ClientWidth() - 2, ClientHeight());
