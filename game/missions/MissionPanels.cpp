@@ -1,6 +1,7 @@
 // The shared pieces of the mission screens.
 #include "game/missions/MissionPanels.h"
 
+#include "game/market/rules/Market.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/UnitPictures.h"
@@ -45,16 +46,20 @@ void DrawStationPicture(Canvas& canvas, int x, int y, int type, std::string_view
     DrawTextTwice(canvas, x, y + StationPictureSize + 1, caption, Colors::Yellow);
 }
 
+// The leader's picture, then one line per kind of member: the unit's name once the group
+// is in the world, its kind before.
 void DrawEnemyGroupRow(Canvas& canvas, int x, int y, const EnemyGroupRec& group) {
     DrawSquareWithPicture(canvas, x, y, group.LeaderId);
-    int left = x + GroupSquare + 8;
+    int line = 0;
     for (const EnemyMemberRec& member : group.Members) {
         if (member.Count == 0) continue;
-        DrawSquareWithPicture(canvas, left, y, member.CatalogId);
+        std::string kind = member.CatalogId != 0
+                               ? Game().Entry(member.CatalogId).Name.Str()
+                               : SubtypeName(Game(), member.Group, member.Subtype);
         SetArialFont(canvas, 7, true, Colors::Yellow);
-        DrawTextTwice(canvas, left + 2, y + GroupSquare - 12, "x" + std::to_string(member.Count),
-                      Colors::Yellow);
-        left += GroupSquare + 4;
+        DrawTextTwice(canvas, x + GroupSquare + 6, y + 11 * line,
+                      std::to_string(member.Count) + " x " + kind, Colors::Yellow);
+        ++line;
     }
     SetArialFont(canvas, 8, true, Colors::White);
     DrawTextTwice(canvas, x + 190, y + 2, "Location:", Colors::White);
