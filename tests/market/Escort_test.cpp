@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "market/MarketScreenFixture.h"
 
@@ -89,6 +90,18 @@ TEST_F(EscortScreen, RepairIsOfferedOnlyForADamagedUnitAndRefusedWithoutTheMoney
     EXPECT_EQ(Game().CompanyUnits[hummer].Strength, full);
     EXPECT_LT(Game().Player.Cash, 2000000000);
     EXPECT_FALSE(escort->sbtREPAIR.Enabled);
+}
+
+TEST_F(EscortScreen, ScrollsOneRowAtATimeUntilTheLastRowIsShown) {
+    // Five units of the mission and ten more: fifteen entries, eight rows of two.
+    const int hummerId = Game().CompanyUnits[SlotOf("Hummer")].CatalogId;
+    for (int i = 0; i < 10; ++i) ASSERT_NE(AddCompanyUnit(Game(), hummerId, 0, 0), 0);
+    Open();
+    Run(*escort, "click btGORE\nclick btDOLE\n");
+    EXPECT_EQ(escort->Scroll(), 1);
+    Run(*escort, "click btDOLE\nclick btDOLE\nclick btDOLE\nclick btDOLE\n");
+    // Down stops once scroll + 5 reaches 15 / 2 + 1.
+    EXPECT_EQ(escort->Scroll(), 3);
 }
 
 }  // namespace
