@@ -15,6 +15,7 @@
 #include "game/market/U90_BAZA.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/U93_Baz3.h"
+#include "game/missions/u23_uvod.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
@@ -192,6 +193,9 @@ void Tf_mapa::RefreshButtons() {
     sbtBAZEpregled.Enabled = welcome;
     // The bank robbery needs the combat screen, which is not part of the game yet.
     sbtBANKA.Enabled = false;
+    // So do the statistics (the mission result screen) and the quick help.
+    sbtStats.Enabled = false;
+    sbtHelp.Enabled = false;
 }
 
 void Tf_mapa::SetStationGlyph() {
@@ -382,8 +386,9 @@ void Tf_mapa::sbtBANKAClick() {
     PlayClick();
 }
 
-// The briefing joins here once the screen is part of the game.
-void Tf_mapa::sbtMissionClick() {}
+void Tf_mapa::sbtMissionClick() {
+    if (F_misija) F_misija->ShowModal();
+}
 
 // The statistics view of the mission result screen joins here.
 void Tf_mapa::sbtStatsClick() {}
