@@ -262,10 +262,8 @@ void Tf_mapa::ComposeRegion(int labelMode) {
     }
 }
 
+// The map is composed when the form paints.
 void Tf_mapa::RedrawMap() {
-    if (!Visible()) return;
-    ComposeMap();
-    GetCanvas().Draw(0, 0, composedMap_);
     Invalidate(Rect{0, 0, MapWidth, MapHeight});
 }
 

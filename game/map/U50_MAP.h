@@ -77,7 +77,7 @@ class Tf_mapa : public Form {
     void RefreshButtons();
     // The station button's glyph: visit the station here, or establish one.
     void SetStationGlyph();
-    // Composes the map of the current view and mode and puts it on the screen.
+    // Has the map of the current view and mode drawn anew.
     void RedrawMap();
     // Whether clicks on the map are taken (not while a flight is animated).
     bool MapInputEnabled() const { return mapInputEnabled_; }

@@ -104,6 +104,10 @@ void TF_PUT::FormClick() {
     Close();
 }
 
+void TF_PUT::FormKeyPress(char& key) {
+    if (key == 27) Close();
+}
+
 void TF_PUT::btTRAVELClick() {
     Tag = TravelPressed;
     Close();

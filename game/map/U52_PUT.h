@@ -19,6 +19,8 @@ class TF_PUT : public Form {
     void FormActivate() override;
     void FormPaint() override;
     void FormClick() override;
+    // Esc cancels like a click.
+    void FormKeyPress(char& key) override;
     void btTRAVELClick();
 
   private:
