@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/guide/U97_Qhelp.h"
 #include "game/map/MapPainter.h"
 #include "game/map/MapPanels.h"
 #include "game/map/U52_PUT.h"
@@ -193,9 +194,8 @@ void Tf_mapa::RefreshButtons() {
     sbtBAZEpregled.Enabled = welcome;
     // The bank robbery needs the combat screen, which is not part of the game yet.
     sbtBANKA.Enabled = false;
-    // So do the statistics (the mission result screen) and the quick help.
+    // So do the statistics (the mission result screen).
     sbtStats.Enabled = false;
-    sbtHelp.Enabled = false;
 }
 
 void Tf_mapa::SetStationGlyph() {
@@ -424,8 +424,9 @@ void Tf_mapa::sbtMenuClick() {
     if (F_MENI) F_MENI->Show();
 }
 
-// Quick help joins here once its screen is part of the game.
-void Tf_mapa::sbtHelpClick() {}
+void Tf_mapa::sbtHelpClick() {
+    ShowQuickHelp(QuickHelpTags::Map);
+}
 
 void Tf_mapa::btMINIMIZEClick() {
     Application::Instance().Minimize();

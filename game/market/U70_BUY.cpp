@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/guide/U97_Qhelp.h"
 #include "game/market/U71_dolar.h"
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/GoodsLists.h"
@@ -324,7 +325,9 @@ void TF_BUY::btMINIMIZEClick() {
 }
 
 // The quick help pages are not part of the game yet.
-void TF_BUY::sbtHelpClick() {}
+void TF_BUY::sbtHelpClick() {
+    ShowQuickHelp(QuickHelpTags::Market);
+}
 
 void TF_BUY::DrawMarketCell(Canvas& canvas, int col, int row, const Rect& r, bool selected) {
     if (row == 0) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/guide/U97_Qhelp.h"
 #include "game/market/MarketScreens.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/rules/StationDeals.h"
@@ -332,7 +333,9 @@ void TF_BAZA::sbtCloseClick() {
 }
 
 // The quick help pages are not part of the game yet.
-void TF_BAZA::SpeedButton1Click() {}
+void TF_BAZA::SpeedButton1Click() {
+    ShowQuickHelp(QuickHelpTags::Station);
+}
 
 void TF_BAZA::btMINIMIZEClick() {
     Application::Instance().Minimize();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
@@ -19,6 +20,7 @@
 #include "game/missions/u22_igrac.h"
 #include "game/missions/u23_uvod.h"
 #include "game/shell/U5_meni.h"
+#include "game/shell/U_rezol.h"
 
 namespace marrowby {
 
@@ -66,7 +68,7 @@ void CreateScreens() {
     CreateScreen(F_LET);
     // F_SPY
     // F_poruka
-    // F0_KARA
+    CreateScreen(F0_KARA);
     // F_POR_ost
     // F_PORraz
     // F_HQ
@@ -75,7 +77,7 @@ void CreateScreens() {
     // F_noviDan
     // F_pobeda
     // F_SKOR
-    // F_QHELP
+    CreateScreen(F_QHELP);
     // FSUBMIT
     CreateScreen(F_misija);
     // F_tut

@@ -4,7 +4,9 @@
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
+#include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/U_rezol.h"
 #include "game/shell/UnitPictures.h"
 #include "game/state/Catalog.h"
 #include "game/state/SaveFile.h"
@@ -67,8 +69,11 @@ void TF_MENI::FormCreate() {
     logo_.Transparent = true;
 }
 
-// The first showing runs the screen-size switch TF0_KARA (wired by the game's integration).
-void TF_MENI::FormShow() {}
+// The first showing runs the screen-size switch TF0_KARA; later showings leave the desktop
+// alone.
+void TF_MENI::FormShow() {
+    if (!SwitchScreenShown && F0_KARA) F0_KARA->ShowModal();
+}
 
 // While the intro flag is set the intro TF_UVOD is shown (wired by the game's integration).
 void TF_MENI::FormActivate() {}
@@ -171,10 +176,10 @@ void TF_MENI::sbtABOUTClick() {}
 // The intro TF_UVOD with its page button (wired by the game's integration).
 void TF_MENI::sbtIntroClick() {}
 
-// The desktop size is restored by the screen-size switch when it changed it (wired by the
-// game's integration); there is no confirmation.
+// The desktop gets back the size it had when the switch changed it; there is no confirmation.
 void TF_MENI::sbtEXITClick() {
     PlaySound(ClickSound);
+    RestoreDesktopSize();
     Close();
     Application::Instance().Terminate();
 }
