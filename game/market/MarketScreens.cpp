@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/combat/U82_porRaz.h"
 #include "game/shell/LevelMarks.h"
 #include "game/shell/TheGame.h"
 #include "game/state/SoundEffects.h"
@@ -16,16 +17,16 @@ void PlayClick() {
     PlaySoundEffect(Game(), ClickSoundId);
 }
 
-// The general message dialog is not part of the game yet: its notices and questions show in
-// the message box with the same lines.
-void ShowRefusal(const RuleOutcome& outcome) {
+void ShowRefusal(const RuleOutcome& outcome, int catalogId) {
     if (!outcome.Refused()) return;
-    ShowMessage(outcome.Refusal);
+    if (outcome.Notice != 0)
+        ShowMessageDialog(outcome.Notice, catalogId);
+    else
+        ShowMessage(outcome.Refusal);
 }
 
-bool AskYesNo(const std::string& lines) {
-    return ShowMessageBox(lines, {}, MessageButtons::YesNo, MessageIcon::Question) ==
-           ModalResults::Yes;
+bool AskYesNo(int code, int catalogId, int32_t amount) {
+    return ShowMessageDialog(code, catalogId, amount) == DialogAnswers::Yes;
 }
 
 void DrawStrengthMarks(Canvas& canvas, int x, int y, int current, int full, Color colour) {

@@ -2,6 +2,7 @@
 // asking the player a question, strength marks, and grids drawn over a picture.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/market/rules/RuleOutcome.h"
@@ -15,10 +16,11 @@ namespace marrowby {
 // The click every button makes.
 void PlayClick();
 
-// A rule's refusal: nothing for a silent one, else its text with an OK button.
-void ShowRefusal(const RuleOutcome& outcome);
-// A yes/no question of several lines (joined by '\n'); true for YES.
-bool AskYesNo(const std::string& lines);
+// A rule's refusal: nothing for a silent one, a notice of the message dialog about the unit
+// `catalogId` when it carries a message code, else its text in a message box.
+void ShowRefusal(const RuleOutcome& outcome, int catalogId = 0);
+// A yes/no question of the message dialog (`code` with a unit and an amount); true for YES.
+bool AskYesNo(int code, int catalogId, int32_t amount);
 
 // One labelled strength of a unit or station: its combat type and colour.
 struct StrengthLine {

@@ -1,6 +1,7 @@
 // The escort screen TF_pratnja.
 #include "game/market/U70_pratnja.h"
 
+#include "game/combat/U82_porRaz.h"
 #include "game/market/MarketScreens.h"
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/Escort.h"
@@ -134,11 +135,8 @@ void TF_pratnja::sbtREPAIRClick() {
     GameState& game = Game();
     const CompanyUnitRec* unit = CompanyUnitAt(game, selectedSlot_);
     if (unit == nullptr || !NeedsRepair(game, selectedSlot_)) return;
-    const CatalogRec& entry = game.Entry(unit->CatalogId);
-    const std::string question =
-        "Do you want to repair\n" + SubtypeName(game, entry.Group, entry.Subtype) + " " +
-        entry.Name.Str() + "\n\nfor " + FormatMoney(RepairCost(game, selectedSlot_));
-    if (!AskYesNo(question)) return;
+    if (!AskYesNo(MessageCodes::RepairUnit, unit->CatalogId, RepairCost(game, selectedSlot_)))
+        return;
     const RepairResult result = RepairUnit(game, selectedSlot_);
     if (result.Refused()) ShowRefusal(result);
     if (!result.Done()) return;
@@ -152,12 +150,9 @@ void TF_pratnja::sbtProdajClick() {
     const CompanyUnitRec* unit = CompanyUnitAt(game, selectedSlot_);
     if (unit == nullptr) return;
     const UnitSaleResult check = CheckUnitSale(game, selectedSlot_);
-    if (check.Refused()) ShowRefusal(check);
+    if (check.Refused()) ShowRefusal(check, unit->CatalogId);
     if (!check.Done()) return;
-    const std::string question = "\nDo you want to sell\n" +
-                                 game.Entry(unit->CatalogId).Name.Str() + "\nfor  " +
-                                 FormatMoney(check.Price);
-    if (!AskYesNo(question)) return;
+    if (!AskYesNo(MessageCodes::SellUnit, unit->CatalogId, check.Price)) return;
     const UnitSaleResult result = SellUnit(game, selectedSlot_);
     if (result.Refused()) ShowRefusal(result);
     if (!result.Done()) return;

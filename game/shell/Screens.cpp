@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/combat/U82_porRaz.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
@@ -70,7 +71,7 @@ void CreateScreens() {
     // F_poruka
     CreateScreen(F0_KARA);
     // F_POR_ost
-    // F_PORraz
+    CreateScreen(F_PORraz);
     // F_HQ
     CreateScreen(F_Baza3);
     // F_ALL

@@ -1,6 +1,7 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
+#include "game/combat/U82_porRaz.h"
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
@@ -170,8 +171,11 @@ void TF_MENI::sbtHelpClick() {
     OpenWithAssociatedProgram("\\help\\help.htm");
 }
 
-// The about box: the message dialog TF_PORraz with code 100 (wired by the game's integration).
-void TF_MENI::sbtABOUTClick() {}
+// The about box: the message dialog with code 100.
+void TF_MENI::sbtABOUTClick() {
+    PlaySound(ClickSound);
+    ShowMessageDialog(MessageCodes::About);
+}
 
 // The intro TF_UVOD with its page button (wired by the game's integration).
 void TF_MENI::sbtIntroClick() {}

@@ -41,7 +41,7 @@ TEST_F(EscortScreen, SellingAUnitPaysSeventyPercentAndBlanksItsCell) {
     const int32_t cash = Game().Player.Cash;
     Open();
     Run(*escort, ClickOnUnit(hummer) + "click sbtProdaj\nexpect-message Do you want to sell\n" +
-                     "expect-message for  " + FormatMoney(price * 7 / 10) + "\nclick btYes\n" +
+                     "expect-message for  " + FormatMoney(price * 7 / 10) + "\nclick BT1\n" +
                      "expect-form TF_pratnja\n");
     EXPECT_EQ(Game().Player.Cash, cash + price * 7 / 10);
     EXPECT_EQ(Game().CompanyUnits[hummer].CatalogId, 0);
@@ -53,7 +53,8 @@ TEST_F(EscortScreen, AnsweringNoKeepsTheUnit) {
     const int hummer = SlotOf("Hummer");
     const int32_t cash = Game().Player.Cash;
     Open();
-    Run(*escort, ClickOnUnit(hummer) + "click sbtProdaj\nclick btNo\nexpect-form TF_pratnja\n");
+    Run(*escort, ClickOnUnit(hummer) +
+                     "click sbtProdaj\nexpect-form TF_PORraz\nclick BT2\nexpect-form TF_pratnja\n");
     EXPECT_EQ(Game().Player.Cash, cash);
     EXPECT_NE(Game().CompanyUnits[hummer].CatalogId, 0);
 }
@@ -65,7 +66,7 @@ TEST_F(EscortScreen, TheOnlyCargoPlaneCannotBeSold) {
     Open();
     Run(*escort, ClickOnUnit(plane) +
                      "click sbtProdaj\nexpect-message this is your ONLY cargo aircraft.\n"
-                     "expect-message AS400 because\nclick btOK\nexpect-form TF_pratnja\n");
+                     "expect-message AS400 because\nclick bt3\nexpect-form TF_pratnja\n");
     EXPECT_EQ(Game().Player.Cash, cash);
     EXPECT_NE(Game().CompanyUnits[plane].CatalogId, 0);
 }
@@ -81,12 +82,13 @@ TEST_F(EscortScreen, RepairIsOfferedOnlyForADamagedUnitAndRefusedWithoutTheMoney
     Run(*escort, ClickOnUnit(cobra) + "expect-form TF_pratnja\n");
     EXPECT_FALSE(escort->sbtREPAIR.Enabled);
     Run(*escort, ClickOnUnit(hummer) + "click sbtREPAIR\nexpect-message Do you want to repair\n" +
-                     "click btYes\nexpect-message NOT ENOUGH MONEY FOR REPAIR\nclick btOK\n");
+                     "click BT1\nexpect-form MessageBox\nexpect-message NOT ENOUGH MONEY FOR "
+                     "REPAIR\nclick btOK\n");
     EXPECT_EQ(Game().CompanyUnits[hummer].Strength, Strengths{});
     EXPECT_EQ(Game().Player.Cash, 0);
 
     Game().Player.Cash = 2000000000;
-    Run(*escort, ClickOnUnit(hummer) + "click sbtREPAIR\nclick btYes\nexpect-form TF_pratnja\n");
+    Run(*escort, ClickOnUnit(hummer) + "click sbtREPAIR\nclick BT1\nexpect-form TF_pratnja\n");
     EXPECT_EQ(Game().CompanyUnits[hummer].Strength, full);
     EXPECT_LT(Game().Player.Cash, 2000000000);
     EXPECT_FALSE(escort->sbtREPAIR.Enabled);

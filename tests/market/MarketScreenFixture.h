@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 
+#include "game/combat/U82_porRaz.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U71_dolar.h"
@@ -56,6 +57,7 @@ class MarketScreenTest : public ::testing::Test {
         Make(station, F_BAZA);
         Make(purchase, F_BaKu);
         Make(stations, F_Baza3);
+        Make(dialog, F_PORraz);
     }
 
     void TearDown() override {
@@ -66,6 +68,7 @@ class MarketScreenTest : public ::testing::Test {
         F_BAZA = nullptr;
         F_BaKu = nullptr;
         F_Baza3 = nullptr;
+        F_PORraz = nullptr;
     }
 
     // Shows `form` as the main form and runs the script until it ends. An application runs
@@ -106,6 +109,7 @@ class MarketScreenTest : public ::testing::Test {
     std::unique_ptr<TF_BAZA> station;
     std::unique_ptr<TF_BaKu> purchase;
     std::unique_ptr<TF_Baza3> stations;
+    std::unique_ptr<TF_PORraz> dialog;
 
   private:
     template <class Screen>
