@@ -21,6 +21,7 @@
 #include "game/shell/TheGame.h"
 #include "platform/Application.h"
 #include "platform/HeadlessApp.h"
+#include "shell/ScreenTestSupport.h"
 #include "state/TestServices.h"
 
 namespace marrowby::testing {
@@ -50,14 +51,14 @@ class MarketScreenTest : public ::testing::Test {
         Game().Player.CurrentCountry = Portugal;
         Game().Country(Portugal).PoliticalStatus = 0;
         BuildMarket(Game());
-        Make(buy, F_BUY);
-        Make(kupisebi, F_kupisebi);
-        Make(dolar, F_DOLAR);
-        Make(escort, F_pratnja);
-        Make(station, F_BAZA);
-        Make(purchase, F_BaKu);
-        Make(stations, F_Baza3);
-        Make(dialog, F_PORraz);
+        MakeScreen(buy, F_BUY);
+        MakeScreen(kupisebi, F_kupisebi);
+        MakeScreen(dolar, F_DOLAR);
+        MakeScreen(escort, F_pratnja);
+        MakeScreen(station, F_BAZA);
+        MakeScreen(purchase, F_BaKu);
+        MakeScreen(stations, F_Baza3);
+        MakeScreen(dialog, F_PORraz);
     }
 
     void TearDown() override {
@@ -110,14 +111,6 @@ class MarketScreenTest : public ::testing::Test {
     std::unique_ptr<TF_BaKu> purchase;
     std::unique_ptr<TF_Baza3> stations;
     std::unique_ptr<TF_PORraz> dialog;
-
-  private:
-    template <class Screen>
-    void Make(std::unique_ptr<Screen>& screen, Screen*& global) {
-        screen = std::make_unique<Screen>();
-        global = screen.get();
-        screen->Create();
-    }
 };
 
 }  // namespace marrowby::testing

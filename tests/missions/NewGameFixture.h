@@ -19,6 +19,7 @@
 #include "platform/Application.h"
 #include "platform/HeadlessApp.h"
 #include "platform/PathResolver.h"
+#include "shell/ScreenTestSupport.h"
 #include "state/TestServices.h"
 
 namespace marrowby::testing {
@@ -41,9 +42,9 @@ class NewGameTest : public ::testing::Test {
         nameFile = ResolveGamePath(NameFilePath).string();
         hadNameFile = ReadWholeFile(nameFile, 1000, savedNames).Ok();
         PrepareGame(clock, ui);
-        Make(missions, F_SCEN);
-        Make(characters, F_igrac);
-        Make(briefing, F_misija);
+        MakeScreen(missions, F_SCEN);
+        MakeScreen(characters, F_igrac);
+        MakeScreen(briefing, F_misija);
     }
 
     void TearDown() override {
@@ -87,14 +88,6 @@ class NewGameTest : public ::testing::Test {
     std::unique_ptr<TF_SCEN> missions;
     std::unique_ptr<TF_igrac> characters;
     std::unique_ptr<TF_misija> briefing;
-
-  private:
-    template <class Screen>
-    void Make(std::unique_ptr<Screen>& screen, Screen*& global) {
-        screen = std::make_unique<Screen>();
-        global = screen.get();
-        screen->Create();
-    }
 };
 
 }  // namespace marrowby::testing
