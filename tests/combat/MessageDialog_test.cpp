@@ -50,15 +50,9 @@ class MessageDialog : public ::testing::Test {
     }
 
     void Run(Form& main, const std::string& script) {
-        ParsedScript parsed = ParseScript(script);
-        ASSERT_EQ(parsed.Error, "");
         Application app(ApplicationOptions{"Test", true, 1000000});
-        ScriptDriver driver(app, parsed.Commands, shots.Path());
-        app.SetIdleHandler(&driver);
-        app.Run(main);
-        app.SetIdleHandler(nullptr);
-        const std::vector<Form*> shown = app.ShownForms();
-        for (Form* open : shown) open->Hide();
+        RunScriptOn(app, main, script, shots.Path());
+        HideShownForms(app);
     }
 
     // Asks `code` and clicks `button` on the dialog; returns the answer the asking form got.

@@ -75,17 +75,9 @@ class MarketScreenTest : public ::testing::Test {
     // Shows `form` as the main form and runs the script until it ends. An application runs
     // once: each run has its own, and the forms are hidden again when it ends.
     void Run(Form& form, const std::string& script) {
-        ParsedScript parsed = ParseScript(script);
-        ASSERT_EQ(parsed.Error, "");
         if (!app) app = std::make_unique<Application>(ApplicationOptions{"Test", true, 1000000});
-        {
-            ScriptDriver driver(*app, parsed.Commands, shots.Path());
-            app->SetIdleHandler(&driver);
-            app->Run(form);
-            app->SetIdleHandler(nullptr);
-        }
-        const std::vector<Form*> shown = app->ShownForms();
-        for (Form* open : shown) open->Hide();
+        RunScriptOn(*app, form, script, shots.Path());
+        HideShownForms(*app);
         app.reset();
     }
 

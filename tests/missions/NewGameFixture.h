@@ -57,19 +57,11 @@ class NewGameTest : public ::testing::Test {
 
     // Shows `form` over a host form and runs the script until it ends.
     void Run(Form& form, const std::string& script) {
-        ParsedScript parsed = ParseScript(script);
-        ASSERT_EQ(parsed.Error, "");
         Application app(ApplicationOptions{"Test", true, 1000000});
         HostForm host;
         host.First = &form;
-        {
-            ScriptDriver driver(app, parsed.Commands, shots.Path());
-            app.SetIdleHandler(&driver);
-            app.Run(host);
-            app.SetIdleHandler(nullptr);
-        }
-        const std::vector<Form*> shown = app.ShownForms();
-        for (Form* open : shown) open->Hide();
+        RunScriptOn(app, host, script, shots.Path());
+        HideShownForms(app);
     }
 
     // Everything a form drew or shows in its labels, in one text.

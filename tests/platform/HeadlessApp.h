@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/Application.h"
 #include "platform/Script.h"
@@ -36,18 +37,34 @@ class TemporaryFolder {
     std::filesystem::path path_;
 };
 
+// Shows `form` as the main form of `app` and runs the script until it ends; screenshots go to
+// `shots`. A script that does not parse is a test failure and runs nothing.
+inline void RunScriptOn(Application& app, Form& form, const std::string& text,
+                        const std::filesystem::path& shots) {
+    ParsedScript parsed = ParseScript(text);
+    if (!parsed.Error.empty()) {
+        ADD_FAILURE() << "script: " << parsed.Error;
+        return;
+    }
+    ScriptDriver driver(app, parsed.Commands, shots);
+    app.SetIdleHandler(&driver);
+    app.Run(form);
+    app.SetIdleHandler(nullptr);
+}
+
+// Hides every form a script left on screen, so the next test starts with none shown.
+inline void HideShownForms(Application& app) {
+    const std::vector<Form*> shown = app.ShownForms();
+    for (Form* open : shown) open->Hide();
+}
+
 class HeadlessTest : public ::testing::Test {
   protected:
     HeadlessTest() : app(ApplicationOptions{"Test", true, 1000000}) {}
 
     // Shows `form` as the main form and runs the script until it ends.
     void RunScript(Form& form, const std::string& text) {
-        ParsedScript parsed = ParseScript(text);
-        ASSERT_EQ(parsed.Error, "");
-        ScriptDriver driver(app, parsed.Commands, shots.Path());
-        app.SetIdleHandler(&driver);
-        app.Run(form);
-        app.SetIdleHandler(nullptr);
+        RunScriptOn(app, form, text, shots.Path());
     }
 
     TemporaryFolder shots;

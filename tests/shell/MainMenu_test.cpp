@@ -45,15 +45,9 @@ class MainMenu : public ::testing::Test {
     }
 
     void Run(const std::string& script) {
-        ParsedScript parsed = ParseScript(script);
-        ASSERT_EQ(parsed.Error, "");
         Application app(ApplicationOptions{"Test", true, 1000000});
-        ScriptDriver driver(app, parsed.Commands, shots.Path());
-        app.SetIdleHandler(&driver);
-        app.Run(*menu);
-        app.SetIdleHandler(nullptr);
-        const std::vector<Form*> shown = app.ShownForms();
-        for (Form* open : shown) open->Hide();
+        RunScriptOn(app, *menu, script, shots.Path());
+        HideShownForms(app);
     }
 
     ManualClock clock;

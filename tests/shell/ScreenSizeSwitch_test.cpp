@@ -67,14 +67,9 @@ class ScreenSizeSwitch : public ::testing::Test {
 
     // Shows the menu as the main window, as the program does, and runs the script.
     int Run(const std::string& script) {
-        ParsedScript parsed = ParseScript(script);
-        EXPECT_EQ(parsed.Error, "");
         Application app(ApplicationOptions{"Test", true, 1000000});
-        ScriptDriver driver(app, parsed.Commands, shots.Path());
-        app.SetIdleHandler(&driver);
-        app.Run(*menu);
-        app.SetIdleHandler(nullptr);
-        for (Form* open : app.ShownForms()) open->Hide();
+        RunScriptOn(app, *menu, script, shots.Path());
+        HideShownForms(app);
         return app.ExitCode();
     }
 
