@@ -6,15 +6,13 @@
 #include "game/market/rules/Market.h"
 #include "game/shell/TheGame.h"
 #include "game/state/Calendar.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "platform/Application.h"
 
 namespace marrowby {
 
 namespace {
-constexpr int TurnBack = 100;
-constexpr int MustLeave = 101;
-
 void AdvanceClockBy(int minutes) {
     AdvanceClock(Game(), 0, 0, uint16_t(minutes));
 }
@@ -38,7 +36,7 @@ void Tf_mapa::Travel(int destination) {
 
     if (encounter != NoEncounter) {
         FightInTheAir();
-        if (player.MissionResult == -1) {
+        if (player.MissionResult == MissionResults::Lost) {
             mapInputEnabled_ = true;
             FinishTrip(dayAtStart);
             return;
@@ -50,7 +48,7 @@ void Tf_mapa::Travel(int destination) {
     // Clicks made during the flight are handled while the map still ignores them.
     Application::Instance().ProcessMessages();
     mapInputEnabled_ = true;
-    if (player.CombatExitCode != TurnBack) Arrive(destination);
+    if (player.CombatExitCode != CombatExit::TurnBack) Arrive(destination);
     FinishTrip(dayAtStart);
 }
 
@@ -62,8 +60,8 @@ void Tf_mapa::Arrive(int destination) {
     SetStationGlyph();
     Invalidate();
     if (ArrivalEncounter(destination)) {
-        if (player.MissionResult == -1) return;
-        if (player.CombatExitCode == MustLeave) {
+        if (player.MissionResult == MissionResults::Lost) return;
+        if (player.CombatExitCode == CombatExit::MustLeave) {
             player.WelcomeFlag = 0;
             RefreshButtons();
             return;
@@ -74,7 +72,7 @@ void Tf_mapa::Arrive(int destination) {
 
 void Tf_mapa::FinishTrip(int dayAtStart) {
     PlayerState& player = Game().Player;
-    if (player.MissionResult == -1 || player.MissionResult == 1) {
+    if (MissionResults::IsDecided(player.MissionResult)) {
         EndMission();
         return;
     }

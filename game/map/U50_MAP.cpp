@@ -10,7 +10,7 @@
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
 #include "game/map/rules/MapNavigation.h"
-#include "game/market/MarketScreens.h"
+#include "game/shell/ScreenActions.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U90_BAZA.h"

@@ -12,6 +12,7 @@
 #include "game/market/rules/WorldPrices.h"
 #include "game/market/u72_kupiSebi.h"
 #include "game/shell/LevelMarks.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"

@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "game/market/MarketScreens.h"
+#include "game/market/StationStrengths.h"
+#include "game/shell/PictureGrid.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"

@@ -1,8 +1,8 @@
 // The escort screen TF_pratnja.
 #include "game/market/U70_pratnja.h"
 
-#include "game/combat/U82_porRaz.h"
-#include "game/market/MarketScreens.h"
+#include "game/shell/U82_porRaz.h"
+#include "game/shell/ScreenActions.h"
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/Escort.h"
 #include "game/market/rules/Market.h"

@@ -1,7 +1,6 @@
 // The money animation TF_DOLAR.
 #include "game/market/U71_dolar.h"
 
-#include "game/market/MarketScreens.h"
 #include "game/market/rules/MoneyNotes.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/UnitPictures.h"

@@ -4,7 +4,8 @@
 #include <algorithm>
 
 #include "game/guide/U97_Qhelp.h"
-#include "game/market/MarketScreens.h"
+#include "game/market/StationStrengths.h"
+#include "game/shell/ScreenActions.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/rules/StationDeals.h"
 #include "game/shell/ScreenText.h"

@@ -1,7 +1,8 @@
 // The station purchase dialog TF_BaKu.
 #include "game/market/U92_BaKu.h"
 
-#include "game/market/MarketScreens.h"
+#include "game/market/StationStrengths.h"
+#include "game/shell/ScreenActions.h"
 #include "game/market/rules/StationDeals.h"
 #include "game/shell/LevelMarks.h"
 #include "game/shell/ScreenText.h"

@@ -1,7 +1,8 @@
 // The stations list TF_Baza3.
 #include "game/market/U93_Baz3.h"
 
-#include "game/market/MarketScreens.h"
+#include "game/market/StationStrengths.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/Flags.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/StatusPanel.h"

@@ -1,7 +1,7 @@
 // The dialog TF_kupisebi.
 #include "game/market/u72_kupiSebi.h"
 
-#include "game/market/MarketScreens.h"
+#include "game/shell/ScreenActions.h"
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/GoodsLists.h"
 #include "game/shell/TheGame.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/combat/U82_porRaz.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"

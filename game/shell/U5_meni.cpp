@@ -1,7 +1,7 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
-#include "game/combat/U82_porRaz.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"

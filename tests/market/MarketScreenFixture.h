@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "game/combat/U82_porRaz.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U71_dolar.h"

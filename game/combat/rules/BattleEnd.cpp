@@ -11,6 +11,7 @@
 #include "game/day/rules/EnemyGroups.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
 #include "game/state/Stations.h"
@@ -19,9 +20,6 @@ namespace marrowby {
 
 namespace {
 
-constexpr int DialogEnemyRetreated = 105;
-constexpr int BankSubCode = 42;
-constexpr int LeaveTheCountry = 101;
 constexpr int StatusLossForRobbery = 70;
 
 std::string CountryName(const GameState& game, int country) {
@@ -46,7 +44,7 @@ void PlayerTargetLost(Battle& battle) {
         return;
     }
     battle.View.ShowMessage("You are dead.");
-    if (!battle.Tutorial) game.Player.MissionResult = -1;
+    if (!battle.Tutorial) game.Player.MissionResult = MissionResults::Lost;
 }
 
 void BankRobbed(Battle& battle) {
@@ -54,7 +52,7 @@ void BankRobbed(Battle& battle) {
     const CombatRecord& combat = game.Combat;
     LogEvent(game, EventBankRobbed, combat.Country, SidePlayer);
     game.Player.Cash += combat.Stake;
-    game.Player.CombatExitCode = LeaveTheCountry;
+    game.Player.CombatExitCode = CombatExit::MustLeave;
     if (IsCountry(game.Player.CurrentCountry)) {
         int8_t& status = game.Country(game.Player.CurrentCountry).CompanyStatus;
         status = status < -30 ? -100 : static_cast<int8_t>(status - StatusLossForRobbery);
@@ -76,17 +74,17 @@ void GroupDefeated(Battle& battle) {
     PlayerState& player = game.Player;
     EnemyGroupRec& group = game.EnemyGroups[game.Combat.GroupIndex];
     if (player.MissionType == MissionFindAndDestroy && group.LeaderId == player.MissionTarget)
-        player.MissionResult = 1;
+        player.MissionResult = MissionResults::Won;
     group.Active = 0;
     if (player.MissionType == MissionDeathMatch) {
         LogEvent(game, EventGroupEliminated, group.LeaderId, SidePlayer);
-        if (!AnyGroupLeft(game)) player.MissionResult = 1;
+        if (!AnyGroupLeft(game)) player.MissionResult = MissionResults::Won;
     }
 }
 
-bool IsGroupBattle(const CombatRecord& combat) {
+bool IsAgainstGroup(const CombatRecord& combat) {
     const int code = combat.EncounterCode;
-    return combat.GroupIndex != 0 && ((code >= 101 && code <= 104) || (code >= 301 && code <= 304));
+    return combat.GroupIndex != 0 && Encounter::IsAgainstGroup(code);
 }
 
 // --- Room for the units --------------------------------------------------------------------
@@ -164,12 +162,12 @@ void EndBattle(Battle& battle, int result) {
     const CombatRecord& combat = battle.Game.Combat;
     if (result == ResultPlayerTargetLost) PlayerTargetLost(battle);
     if (result == ResultComputerTargetLost && combat.CombatType == CombatUrban &&
-        combat.SubCode == BankSubCode)
+        combat.SubCode == Encounter::BankRobbery)
         BankRobbed(battle);
     if ((result == ResultComputerTargetLost || result == ResultBrokeThrough) &&
-        IsGroupBattle(combat))
+        IsAgainstGroup(combat))
         GroupDefeated(battle);
-    if (result == ResultBrokeThrough) ShowMessageDialog(battle, DialogEnemyRetreated);
+    if (result == ResultBrokeThrough) ShowMessageDialog(battle, MessageCodes::EnemyRetreated);
 }
 
 void PostBattleCapacityCheck(Battle& battle) {
@@ -217,7 +215,7 @@ class BattleGroupWarning final : public GroupWarningUi {
   public:
     explicit BattleGroupWarning(CombatView& view) : view_(view) {}
     void ShowApproachingGroupWarning(GameState&) override {
-        view_.ShowDialog(ApproachingGroupDialogCode);
+        view_.ShowDialog(MessageCodes::EnemyApproaching);
     }
 
   private:

@@ -7,6 +7,7 @@
 #include "game/combat/rules/Battle.h"
 #include "game/combat/rules/BattleEnd.h"
 #include "game/state/Calendar.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -17,10 +18,6 @@ namespace {
 // columns 0, 1, 2; step 6 lies beyond the board, at the enemy's target.
 constexpr int LaneSteps = 2 * BoardColumns;
 
-constexpr int DialogEndOfLastTurn = 115;
-constexpr int DialogEnemyLeft = 110;
-constexpr int FirstGroupBattleCode = 301;
-constexpr int LastGroupBattleCode = 304;
 constexpr int OffTheScreenX = 800;
 
 FieldPosition StepPosition(int side, int lane, int step) {
@@ -118,11 +115,10 @@ TurnEnd FinishBattle(Battle& battle) {
 TurnEnd EndAfterLastTurn(Battle& battle) {
     GameState& game = battle.Game;
     CombatRecord& combat = game.Combat;
-    ShowMessageDialog(battle, DialogEndOfLastTurn);
-    const bool groupBattle =
-        combat.EncounterCode >= FirstGroupBattleCode && combat.EncounterCode <= LastGroupBattleCode;
+    ShowMessageDialog(battle, MessageCodes::LastTurnEnded);
+    const bool groupBattle = Encounter::IsGroupBattle(combat.EncounterCode);
     if (groupBattle && combat.GroupIndex != 0 && game.EnemyGroups[combat.GroupIndex].Flags == 0) {
-        ShowMessageDialog(battle, DialogEnemyLeft);
+        ShowMessageDialog(battle, MessageCodes::EnemyLeftCountry);
         MoveGroupAway(battle, combat.GroupIndex);
     }
     PostBattleCapacityCheck(battle);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/day/rules/CountryPicks.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/Random.h"
 
@@ -74,7 +75,7 @@ void WarnStations(GameState& game, int destination, GroupWarningUi& warnings) {
     const int observer = WatchingCountry(game, destination);
     if (observer == 0) return;
     std::array<int32_t, 4>& params = game.Player.DialogParams;
-    params[0] = ApproachingGroupDialogCode;
+    params[0] = MessageCodes::EnemyApproaching;
     params[1] = observer;
     params[2] = destination;
     warnings.ShowApproachingGroupWarning(game);

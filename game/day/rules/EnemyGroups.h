@@ -8,9 +8,6 @@ namespace marrowby {
 
 struct GameState;
 
-// The message dialog's code for the warning about an enemy group approaching a station.
-inline constexpr int ApproachingGroupDialogCode = 120;
-
 // What a group move tells the player when one of the company's stations sees the group coming.
 // The screens show it; tests record it.
 class GroupWarningUi {

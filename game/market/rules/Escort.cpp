@@ -7,6 +7,7 @@
 #include "game/market/rules/MarketTrade.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
 
@@ -29,7 +30,7 @@ UnitSaleResult OnlyCargoPlaneNotice(const std::string& name) {
         JoinLines({"At this moment you CAN`T sell", name + " because",
                    "this is your ONLY cargo aircraft.", "Try to buy additional plane",
                    "and then sell this one."}),
-        NoticeOnlyCargoPlane);
+        MessageCodes::OnlyCargoPlane);
 }
 
 UnitSaleResult NoCargoRoomNotice(const std::string& name) {
@@ -37,7 +38,7 @@ UnitSaleResult NoCargoRoomNotice(const std::string& name) {
         JoinLines({"At this moment you can not sell", name + " because",
                    "there isn`t enough free cargo space", "in other planes.",
                    "Try to increase free cargo space."}),
-        NoticeNoCargoRoomForSale);
+        MessageCodes::NoCargoRoomForSale);
 }
 
 }  // namespace

@@ -6,14 +6,11 @@
 #include <vector>
 
 #include "game/market/rules/RuleOutcome.h"
+#include "game/state/GameCodes.h"
 
 namespace marrowby {
 
 struct GameState;
-
-// The general message dialog's notices that refuse the sale of a cargo plane.
-inline constexpr int NoticeNoCargoRoomForSale = 15;
-inline constexpr int NoticeOnlyCargoPlane = 16;
 
 // The company units travelling with the company, in record order (cargo planes included).
 std::vector<int> EscortUnits(const GameState& game);

@@ -7,6 +7,7 @@
 #include <set>
 #include <vector>
 
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/Stations.h"
 #include "game/state/World.h"
@@ -196,7 +197,7 @@ TEST_F(EnemyGroupsTest, AStationWarnsOfAGroupComingItsWay) {
         const int to = MoveEnemyGroup(*game, 1, &warnings);
         if (game->Country(to).Region != 1) continue;
         ASSERT_EQ(warnings.Shown.size(), 1u);
-        EXPECT_EQ(warnings.Shown[0][0], ApproachingGroupDialogCode);
+        EXPECT_EQ(warnings.Shown[0][0], MessageCodes::EnemyApproaching);
         EXPECT_EQ(warnings.Shown[0][1], to);
         EXPECT_EQ(warnings.Shown[0][2], to);
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/state/CompanyUnits.h"
+#include "game/state/GameCodes.h"
 #include "market/rules/MarketFixture.h"
 
 namespace marrowby {
@@ -101,7 +102,7 @@ TEST_F(EscortTest, ASoldPersonIsFreeAgainSomewhereInTheWorld) {
 TEST_F(EscortTest, TheLastCargoPlaneIsKeptAndAnotherGoesOnlyIfItsCargoFitsTheRest) {
     const int first = Hire(CargoPlane);
     const UnitSaleResult only = CheckUnitSale(*game, first);
-    EXPECT_EQ(only.Notice, NoticeOnlyCargoPlane);
+    EXPECT_EQ(only.Notice, MessageCodes::OnlyCargoPlane);
     EXPECT_EQ(only.Refusal,
               "At this moment you CAN`T sell\nC-130E because\nthis is your ONLY cargo "
               "aircraft.\nTry to buy additional plane\nand then sell this one.");
@@ -109,7 +110,7 @@ TEST_F(EscortTest, TheLastCargoPlaneIsKeptAndAnotherGoesOnlyIfItsCargoFitsTheRes
     const int second = Hire(CargoPlane);
     game->Player.FreeCargo = 19999;
     const UnitSaleResult full = SellUnit(*game, second);
-    EXPECT_EQ(full.Notice, NoticeNoCargoRoomForSale);
+    EXPECT_EQ(full.Notice, MessageCodes::NoCargoRoomForSale);
     EXPECT_EQ(full.Refusal,
               "At this moment you can not sell\nC-130E because\nthere isn`t enough free cargo "
               "space\nin other planes.\nTry to increase free cargo space.");

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/combat/U82_porRaz.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/market/rules/Market.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"

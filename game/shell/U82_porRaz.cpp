@@ -1,5 +1,5 @@
 // The general message dialog: the lines of each message code, and the dialog that shows them.
-#include "game/combat/U82_porRaz.h"
+#include "game/shell/U82_porRaz.h"
 
 #include "game/market/rules/Market.h"
 #include "game/shell/TheGame.h"

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/state/GameCodes.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -15,19 +16,6 @@
 namespace marrowby {
 
 struct GameState;
-
-// The message codes the game shows.
-namespace MessageCodes {
-inline constexpr int SellUnit = 10;
-inline constexpr int NoCargoRoomForSale = 15;
-inline constexpr int OnlyCargoPlane = 16;
-inline constexpr int RepairUnit = 20;
-inline constexpr int About = 100;
-inline constexpr int EnemyRetreated = 105;
-inline constexpr int EnemyLeftCountry = 110;
-inline constexpr int LastTurnEnded = 115;
-inline constexpr int EnemyApproaching = 120;
-}  // namespace MessageCodes
 
 // The answers in the dialog's tag.
 namespace DialogAnswers {
