@@ -4,22 +4,26 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "game/combat/RunEncounter.h"
+#include "game/combat/rules/BattleSetup.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/MapPainter.h"
 #include "game/map/MapPanels.h"
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
 #include "game/map/rules/MapNavigation.h"
-#include "game/shell/ScreenActions.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U90_BAZA.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/U93_Baz3.h"
 #include "game/missions/u23_uvod.h"
+#include "game/shell/ProgramFlags.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
 #include "game/state/SaveFile.h"
@@ -192,9 +196,8 @@ void Tf_mapa::RefreshButtons() {
     sbtPRATNJA.Enabled = welcome;
     sbtBAZA.Enabled = welcome;
     sbtBAZEpregled.Enabled = welcome;
-    // The bank robbery needs the combat screen, which is not part of the game yet.
-    sbtBANKA.Enabled = false;
-    // So do the statistics (the mission result screen).
+    sbtBANKA.Enabled = welcome;
+    // The statistics need the mission result screen.
     sbtStats.Enabled = false;
 }
 
@@ -378,10 +381,19 @@ void Tf_mapa::sbtPRATNJAClick() {
     CheckMissionWon();
 }
 
-// The bank robbery joins here with the combat screen: GenerateAttack with code 42 for the
-// current country, the combat, then the leave flag and the mission result.
+// A robbed bank pays but the country wants the company gone (outside the guided tour).
 void Tf_mapa::sbtBANKAClick() {
     PlayClick();
+    GameState& game = Game();
+    const int here = game.Player.CurrentCountry;
+    if (GenerateAttack(game, Encounter::BankRobbery, here, here) == 0) return;
+    RunEncounter();
+    if (EndMissionIfDecided()) return;
+    if (!TutorialFlag && game.Player.CombatExitCode == CombatExit::MustLeave) {
+        game.Player.WelcomeFlag = 0;
+        RefreshButtons();
+    }
+    Invalidate();
 }
 
 void Tf_mapa::sbtMissionClick() {
@@ -433,7 +445,13 @@ void Tf_mapa::btMINIMIZEClick() {
 }
 
 void Tf_mapa::CheckMissionWon() {
-    if (Game().Player.MissionResult == 1) EndMission();
+    if (Game().Player.MissionResult == MissionResults::Won) EndMission();
+}
+
+bool Tf_mapa::EndMissionIfDecided() {
+    if (!MissionResults::IsDecided(Game().Player.MissionResult)) return false;
+    EndMission();
+    return true;
 }
 
 // The mission result screen joins here in its final mode; until then the game is left for the

@@ -105,6 +105,9 @@ class Tf_mapa : public Form {
     void RunEndOfDay();
     // The mission was won or lost: the map closes.
     void EndMission();
+    // After anything that may have decided the mission (a battle, the end of the day): ends it
+    // when it was won or lost; true when it did.
+    bool EndMissionIfDecided();
     // After a screen that may have decided the mission.
     void CheckMissionWon();
 
