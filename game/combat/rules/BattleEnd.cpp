@@ -196,9 +196,10 @@ void WriteBackTargets(GameState& game) {
             game.Stations[combat.StationIndex].CurStrength[index] = combat.Strength;
         return;
     }
+    // The target plane, or the player's own character (slot 0) when the company had no cargo
+    // plane in the air.
     if (combat.CombatType == CombatAir) {
-        if (combat.PlaneSlot != 0)
-            game.CompanyUnits[combat.PlaneSlot].Strength[index] = combat.Strength;
+        game.CompanyUnits[combat.PlaneSlot].Strength[index] = combat.Strength;
         return;
     }
     const int sub = combat.SubCode;

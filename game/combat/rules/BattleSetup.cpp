@@ -12,6 +12,7 @@
 #include "game/combat/rules/ComputerForces.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/Stations.h"
 
@@ -21,54 +22,10 @@ namespace {
 
 using enum BattleCountrySource;
 
-constexpr int GroupEncounterCode = 44;
-constexpr int GroupMeetsStationCode = 101;
-constexpr int FirstGroupBattleCode = 301;
-constexpr int LastGroupBattleCode = 304;
-constexpr int LastGroupStationCode = 104;
-constexpr int LegalGroupBattleCode = 302;  // a legal group: always the replacement amount
 constexpr int32_t SmallestStake = 1000;
-
-// The fixed encounters; group encounters are built from the group's kind.
-constexpr std::array<EncounterInfo, 15> FixedEncounters = {{
-    {21, 2, 21, First, Aggressor::Player, StakeRule::Customs, false, false},
-    {31, 3, 31, First, Aggressor::Computer, StakeRule::None, false, false},
-    {42, 4, 42, First, Aggressor::Player, StakeRule::Bank, false, false},
-    {43, 4, 43, First, Aggressor::Computer, StakeRule::Criminals, false, false},
-    {45, 4, 45, Second, Aggressor::Computer, StakeRule::None, false, false},
-    {46, 4, 46, Second, Aggressor::Computer, StakeRule::None, false, false},
-    {52, 5, 52, OpponentOfSecond, Aggressor::Computer, StakeRule::None, false, true},
-    {53, 5, 53, OpponentOfSecond, Aggressor::Computer, StakeRule::None, false, true},
-    {54, 5, 54, Second, Aggressor::Computer, StakeRule::None, false, true},
-    {201, 1, 11, Second, Aggressor::Computer, StakeRule::None, true, false},
-    {202, 2, 21, Second, Aggressor::Computer, StakeRule::Station, true, false},
-    {203, 3, 31, Second, Aggressor::Computer, StakeRule::None, true, false},
-    {204, 4, 41, Second, Aggressor::Computer, StakeRule::None, true, false},
-    {205, 5, 51, Second, Aggressor::Computer, StakeRule::None, true, false},
-    {206, 4, 43, Second, Aggressor::Computer, StakeRule::Station, true, false},
-}};
 
 bool IsGroup(const GameState& game, int group) {
     return group >= 1 && group <= MaxEnemyGroups && game.EnemyGroups[group].LeaderId != 0;
-}
-
-// A group encounter: kind 11, 21, 31, 41 gives the 1st..4th code from `base`, combat type 1..4.
-std::optional<EncounterInfo> GroupEncounter(const GameState& game, int group, bool station) {
-    if (!IsGroup(game, group)) return std::nullopt;
-    const int kind = game.EnemyGroups[group].Kind;
-    if (kind != 11 && kind != 21 && kind != 31 && kind != 41) return std::nullopt;
-    const int type = kind / 10;
-    const int base = station ? GroupMeetsStationCode : FirstGroupBattleCode;
-    const int code = base + type - 1;
-    const StakeRule stake = code == LegalGroupBattleCode ? StakeRule::Replacement : StakeRule::None;
-    return EncounterInfo{static_cast<uint16_t>(code),
-                         static_cast<uint8_t>(type),
-                         static_cast<uint8_t>(kind),
-                         station ? First : GroupCountry,
-                         Aggressor::Group,
-                         stake,
-                         station,
-                         false};
 }
 
 int BattleCountry(const GameState& game, const EncounterInfo& info, int first, int second) {
@@ -187,7 +144,7 @@ void SetupComputerTarget(GameState& game) {
         return;
     }
     const CountryRec* country = IsCountry(combat.Country) ? &game.Country(combat.Country) : nullptr;
-    if (combat.SubCode == 42) {
+    if (combat.SubCode == Encounter::BankRobbery) {
         combat.Name1 = "Bank of";
         combat.Name2 = country ? country->Name.View() : std::string_view();
         combat.ComputerKind = TargetBank;
@@ -203,12 +160,14 @@ void SetupComputerTarget(GameState& game) {
         combat.ComputerStrength = country ? (country->Rating2 + country->Rating3) / 2 : 0;
 }
 
-// The company's biggest cargo plane (the first of equal ones), 0 when it has none.
-int BiggestCargoPlane(const GameState& game) {
+// The biggest cargo plane flying with the company (the first of equal ones), 0 when it has
+// none. A plane parked at a station is not in the air, so no air battle can reach it.
+int BiggestFlyingCargoPlane(const GameState& game) {
     int best = 0;
     for (int slot = 1; slot <= MaxCompanyUnits; ++slot) {
-        const int id = game.CompanyUnits[slot].CatalogId;
-        if (id == 0 || !IsCargoPlaneId(game, id)) continue;
+        const CompanyUnitRec& unit = game.CompanyUnits[slot];
+        const int id = unit.CatalogId;
+        if (id == 0 || unit.Location != 0 || !IsCargoPlaneId(game, id)) continue;
         if (best == 0 || game.Entry(id).CargoCapacity >
                              game.Entry(game.CompanyUnits[best].CatalogId).CargoCapacity)
             best = slot;
@@ -226,7 +185,7 @@ void SetupPlayerTarget(GameState& game) {
         combat.Strength = StrengthFor(game, station.CurStrength);
         return;
     }
-    const int plane = combat.CombatType == CombatAir ? BiggestCargoPlane(game) : 0;
+    const int plane = combat.CombatType == CombatAir ? BiggestFlyingCargoPlane(game) : 0;
     const CompanyUnitRec& unit = game.CompanyUnits[plane];
     // Without a cargo plane an air attack falls on the player's own character.
     combat.Name =
@@ -275,20 +234,18 @@ int32_t StationStake(const GameState& game, int code, int country) {
     const int hour = game.Player.Hour;
     const int type = game.Country(country).StationType;
     int64_t amount = int64_t(StationPrice(game, country, type, true)) * (hour % 3 + 2);
-    if (code == 206) amount += hour * 700;
+    if (code == Encounter::StationCriminals) amount += hour * 700;
     return static_cast<int32_t>(amount);
 }
 
 }  // namespace
 
-std::optional<EncounterInfo> FindEncounter(const GameState& game, int code, int group) {
-    if (code == GroupEncounterCode || (code >= FirstGroupBattleCode && code <= LastGroupBattleCode))
-        return GroupEncounter(game, group, false);
-    if (code >= GroupMeetsStationCode && code <= LastGroupStationCode)
-        return GroupEncounter(game, group, true);
-    for (const EncounterInfo& info : FixedEncounters)
-        if (info.Code == code) return info;
-    return std::nullopt;
+const EncounterInfo* FindEncounter(const GameState& game, int code, int group) {
+    const bool inCountry = code == Encounter::GroupInCountry || Encounter::IsGroupBattle(code);
+    if (inCountry || Encounter::IsGroupAtStation(code))
+        return IsGroup(game, group) ? GroupEncounterRow(game.EnemyGroups[group].Kind, !inCountry)
+                                    : nullptr;
+    return EncounterRow(code);
 }
 
 uint8_t GenerateAttack(GameState& game, int code, int first, int second) {
@@ -297,7 +254,7 @@ uint8_t GenerateAttack(GameState& game, int code, int first, int second) {
     ResetCombatRecord(game);
     game.Combat.EncounterCode = static_cast<uint16_t>(code);
     game.Player.CombatFlag = 0;
-    if (const auto info = FindEncounter(game, code, second))
+    if (const EncounterInfo* info = FindEncounter(game, code, second))
         FillFromEncounter(game, *info, first, second);
     ComputerForces(game, game.Combat.EncounterCode);
     SetupTargets(game);
@@ -324,24 +281,26 @@ int32_t BankHoldings(const GameState& game, int country) {
 }
 
 int32_t StakeFor(GameState& game, int code, int country) {
-    if (code == LegalGroupBattleCode) return ReplacementStake(game);
-    if (!IsCountry(country)) return 0;
+    const EncounterInfo* info = EncounterRow(code);
+    const StakeRule rule = info != nullptr ? info->Stake : StakeRule::None;
+    if (rule == StakeRule::Replacement) return ReplacementStake(game);
+    if (rule == StakeRule::None || !IsCountry(country)) return 0;
     int32_t amount = 0;
-    switch (code) {
-        case 21:
+    switch (rule) {
+        case StakeRule::Customs:
             amount = CustomsStake(game);
             break;
-        case 42:
+        case StakeRule::Bank:
             return BankStake(game, country);
-        case 43:
+        case StakeRule::Criminals:
             amount = CriminalsStake(game, game.Country(country));
             break;
-        case 202:
-        case 206:
+        case StakeRule::Station:
             amount = StationStake(game, code, country);
             break;
-        default:
-            return 0;
+        case StakeRule::None:
+        case StakeRule::Replacement:
+            break;
     }
     return amount < SmallestStake ? ReplacementStake(game) : amount;
 }

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
+
+#include "game/combat/rules/EncounterTable.h"
 
 namespace marrowby {
 
@@ -12,28 +13,9 @@ struct Battle;
 struct FieldPosition;
 struct GameState;
 
-// Where the battle country of an encounter comes from.
-enum class BattleCountrySource { First, Second, OpponentOfSecond, GroupCountry };
-// Who moves first.
-enum class Aggressor { Player, Computer, Group };
-// How the money at stake is found.
-enum class StakeRule { None, Customs, Criminals, Bank, Station, Replacement };
-
-// One row of the encounter table. Codes 44 and 101 take their type from the group's kind.
-struct EncounterInfo {
-    uint16_t Code;
-    uint8_t CombatType;
-    uint8_t SubCode;
-    BattleCountrySource CountrySource;
-    Aggressor MovesFirst;
-    StakeRule Stake;
-    bool StationBattle;
-    bool KeepsSecondCountry;  // air encounters name the arrival country too
-};
-
-// The encounter as set up for a code and, for group encounters, the group (the code becomes
-// 301..304 or 101..104); nothing for a code outside the table.
-std::optional<EncounterInfo> FindEncounter(const GameState& game, int code, int group);
+// The encounter as set up for a code and, for group encounters (44 or 301..304, 101..104), the
+// group: its kind picks the row. nullptr for a code outside the table.
+const EncounterInfo* FindEncounter(const GameState& game, int code, int group);
 
 // Prepares a battle; returns the code's low byte (non-zero = a battle is ready).
 uint8_t GenerateAttack(GameState& game, int code, int first, int second);

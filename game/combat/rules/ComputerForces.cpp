@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "game/combat/rules/Battle.h"
 #include "game/combat/rules/BattleSetup.h"
+#include "game/combat/rules/EncounterTable.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/Places.h"
 
@@ -184,41 +187,43 @@ std::vector<int> Candidates(const GameState& game, int group, int subtype, int f
     return found;
 }
 
-int ExperienceBase(int code, const Ratings& r) {
-    switch (code) {
-        case 11:
-        case 45:
-        case 101:
-        case 201:
-        case 301:  // a women group fights like one meeting a station
+int ExperienceBaseFor(int code, const Ratings& r) {
+    const EncounterInfo* info = EncounterRow(code);
+    switch (info != nullptr ? info->Experience : ExperienceBase::RatingOne) {
+        case ExperienceBase::RatingOne:
             return r.R1;
-        case 21:
-        case 42:
-        case 102:
-        case 202:
-        case 302:
+        case ExperienceBase::HalfOneAndThree:
             return (r.R1 + r.R3) / 2;
-        case 31:
-        case 103:
-        case 203:
-        case 303:
+        case ExperienceBase::RatingTwo:
             return r.R2;
-        case 43:
-        case 206:
+        case ExperienceBase::SixLessOne:
             return 6 - r.R1;
-        case 46:
-        case 51:
-        case 52:
-        case 53:
-        case 54:
-        case 104:
-        case 204:
-        case 205:
-        case 304:
+        case ExperienceBase::HalfOneAndTwo:
             return (r.R1 + r.R2) / 2;
-        default:
-            return r.R1;
     }
+    return r.R1;
+}
+
+// The unit count's base before danger and chance; nothing for a code outside the rule.
+std::optional<int> UnitCountBaseFor(int code, const Ratings& r) {
+    const EncounterInfo* info = EncounterRow(code);
+    switch (info != nullptr ? info->UnitCount : UnitCountBase::Unlisted) {
+        case UnitCountBase::RatingOneLess:
+            return r.R1 - 1;
+        case UnitCountBase::RatingTwo:
+            return r.R2;
+        case UnitCountBase::Bank:
+            return static_cast<int>(Nearest(1.5 * r.R3 + r.R1 + r.R2)) / 2;
+        case UnitCountBase::SevenLessOne:
+            return 7 - r.R1;
+        case UnitCountBase::RatingOne:
+            return r.R1;
+        case UnitCountBase::AirForce:
+            return (r.R1 + r.R2 - 1) / 2;
+        case UnitCountBase::Unlisted:
+            break;
+    }
+    return std::nullopt;
 }
 
 bool LaneMarked(int mask, int lane) {
@@ -307,38 +312,8 @@ const std::array<uint8_t, ForceSlots>& ClassKinds(int forceClass) {
 }
 
 int ForceClassFor(int code) {
-    switch (code) {
-        case 11:
-        case 201:
-            return ForceWomen;
-        case 21:
-        case 202:
-            return ForceLegal;
-        case 31:
-        case 32:
-        case 33:
-        case 203:
-            return ForceArmy;
-        case 41:
-        case 43:
-        case 44:
-        case 206:
-            return ForceUrban;
-        case 42:
-            return ForceBank;
-        case 45:
-        case 46:
-        case 204:
-            return ForcePolice;
-        case 51:
-        case 52:
-        case 53:
-        case 54:
-        case 205:
-            return ForceAir;
-        default:
-            return ForceNone;
-    }
+    const EncounterInfo* info = EncounterRow(code);
+    return info != nullptr ? info->Forces : ForceNone;
 }
 
 std::vector<CompositionRow> CompositionsFor(int forceClass, int units) {
@@ -366,8 +341,7 @@ void ComputerForces(GameState& game, int code) {
         return;
     }
     const int units = ComputerUnitCount(game, code);
-    int forceClass = ForceClassFor(code);
-    if (forceClass == ForceNone) forceClass = ForceClassFor(combat.SubCode);
+    const int forceClass = ForceClassFor(code);
     const std::vector<CompositionRow> rows = CompositionsFor(forceClass, units);
     if (rows.empty()) return;  // women are never drawn from the country: no force
     Randomize(game, TickSeed(game, CalendarMix(game)));
@@ -385,47 +359,15 @@ void ComputerForces(GameState& game, int code) {
 }
 
 int ComputerUnitCount(GameState& game, int code) {
-    const Ratings r = RatingsOf(game, game.Combat.Country);
-    int base = 4;
-    switch (code) {
-        case 21:
-        case 202:
-            base = r.R1 - 1;
-            break;
-        case 31:
-        case 46:
-        case 201:
-        case 203:
-        case 204:
-            base = r.R2;
-            break;
-        case 42:
-            base = static_cast<int>(Nearest(1.5 * r.R3 + r.R1 + r.R2)) / 2;
-            break;
-        case 43:
-        case 206:
-            base = 7 - r.R1;
-            break;
-        case 45:
-            base = r.R1;
-            break;
-        case 51:
-        case 52:
-        case 53:
-        case 54:
-        case 205:
-            base = (r.R1 + r.R2 - 1) / 2;
-            break;
-        default:
-            game.Ui->ShowMessage(
-                "Def. No. of pc units-comb3: no No. of PC unit for this attack type:" +
-                std::to_string(code));
-            break;
-    }
+    const std::optional<int> listed = UnitCountBaseFor(code, RatingsOf(game, game.Combat.Country));
+    if (!listed)
+        game.Ui->ShowMessage("Def. No. of pc units-comb3: no No. of PC unit for this attack type:" +
+                             std::to_string(code));
+    const int base = listed.value_or(4);
     Randomize(game, TickSeed(game, CalendarMix(game)));
     const int m = RandomRange(game, 0, 3);
     int units = base + game.Player.DangerLevel + m - 1;
-    if (units == 1 && code != 21 && code != 202) units = 2;
+    if (units == 1 && code != Encounter::Customs && code != Encounter::StationLawyers) units = 2;
     return std::clamp(units, 1, MaxComputerUnits);
 }
 
@@ -456,7 +398,7 @@ int PickCountryUnit(GameState& game, int group, int subtype, int country) {
 }
 
 int ComputerUnitExperience(GameState& game, int unit, int country, int salt) {
-    const int base = ExperienceBase(game.Combat.EncounterCode, RatingsOf(game, country));
+    const int base = ExperienceBaseFor(game.Combat.EncounterCode, RatingsOf(game, country));
     Randomize(game, TickSeed(game, int64_t(101) * salt + 2 * unit));
     const int r = RandomRange(game, 1, 51) - 25;
     const PlayerState& player = game.Player;
@@ -503,12 +445,13 @@ int StationAttackCode(const GameState& game, int country, int roll) {
     if (!IsCountry(country)) return 0;
     const CountryRec& rec = game.Country(country);
     const AttackChances chances = StationAttackChances(game, rec);
-    if (roll < chances.Law) return 202;
-    if (roll < chances.Crime) return 206;
+    if (roll < chances.Law) return Encounter::StationLawyers;
+    if (roll < chances.Crime) return Encounter::StationCriminals;
     const int type = rec.StationType;
-    if (type >= 1 && type <= 3 && roll < chances.Police) return 204;
+    if (type >= 1 && type <= 3 && roll < chances.Police) return Encounter::StationPolice;
     if (type >= 4 && type <= 5 && roll < chances.Army)
-        return rec.Rating2 == 5 && roll % 3 == 0 ? 205 : 203;
+        return rec.Rating2 == 5 && roll % 3 == 0 ? Encounter::StationAirForce
+                                                 : Encounter::StationArmy;
     return 0;
 }
 

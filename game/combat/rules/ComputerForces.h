@@ -7,22 +7,12 @@
 #include <span>
 #include <vector>
 
+#include "game/combat/rules/EncounterTable.h"
+
 namespace marrowby {
 
 struct Battle;
 struct GameState;
-
-// Force classes: which unit kinds the computer draws from.
-enum ForceClass : uint8_t {
-    ForceNone = 0,
-    ForceWomen = 10,
-    ForceLegal = 20,
-    ForceArmy = 30,
-    ForceUrban = 40,  // criminals
-    ForceBank = 42,
-    ForcePolice = 45,
-    ForceAir = 50,
-};
 
 inline constexpr int ForceSlots = 6;
 inline constexpr int MaxComputerUnits = 9;
@@ -54,7 +44,7 @@ std::span<const CompositionRow> CompositionTable();
 const std::array<Formation, FormationVariants>& FormationsFor(int units);
 // The unit kinds (group x 10 + subtype) of a class, in slot order; 0 past the last.
 const std::array<uint8_t, ForceSlots>& ClassKinds(int forceClass);
-// The class an encounter code (or a group's sub-code) draws its units from.
+// The class an encounter code draws its units from.
 int ForceClassFor(int code);
 // The compositions of a class for a number of units; when there is none, those of the nearest
 // number of units that has some (the smaller one on a tie); empty for a class without rows.

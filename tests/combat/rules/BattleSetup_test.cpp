@@ -181,6 +181,21 @@ TEST_F(SetupTest, ALoneCargoPlaneIsTheTargetAndNeverFights) {
     EXPECT_EQ(EligibleUnits(*game), std::vector<int>{jet});
 }
 
+TEST_F(SetupTest, APlaneParkedAtAStationIsNotInTheAirAndTheCharacterIsTheAirTarget) {
+    ASSERT_TRUE(CreateStation(*game, Richland, 3, true));
+    const int parked = Hire(BigPlaneId, 3, Richland);
+    SetCharacterStrength(CombatAir, 4);
+    GenerateAttack(*game, 54, Homeland, Richland);
+    EXPECT_EQ(game->Combat.PlaneSlot, 0);
+    EXPECT_EQ(game->Combat.Name, "Player");
+    EXPECT_EQ(game->Combat.Strength, 4);
+    // Ten turns later the character, not the parked plane, keeps what the target was left with.
+    game->Combat.Strength = 1;
+    WriteBackTargets(*game);
+    EXPECT_EQ(game->CompanyUnits[PlayerCharacterSlot].Strength[CombatAir - 1], 1);
+    EXPECT_EQ(game->CompanyUnits[parked].Strength[CombatAir - 1], 3);
+}
+
 TEST_F(SetupTest, WhoMayFightDependsOnTheCombatType) {
     const int commando = Hire(CommandoId, 5);
     const int secretary = Hire(SecretaryId, 5);
