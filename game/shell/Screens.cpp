@@ -5,11 +5,11 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/U82_porRaz.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
+#include "game/map/U88_poruka.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U71_dolar.h"
@@ -21,6 +21,7 @@
 #include "game/missions/u22_igrac.h"
 #include "game/missions/u23_uvod.h"
 #include "game/shell/U5_meni.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/shell/U_rezol.h"
 
 namespace marrowby {
@@ -68,7 +69,7 @@ void CreateScreens() {
     CreateScreen(F_BaKu);
     CreateScreen(F_LET);
     // F_SPY
-    // F_poruka
+    CreateScreen(F_poruka);
     CreateScreen(F0_KARA);
     // F_POR_ost
     CreateScreen(F_PORraz);

@@ -49,7 +49,7 @@ enum class ExperienceBase {
 };
 
 // How the encounter dialog states the case (its own lines, under the battle titles).
-enum class EncounterQuestion {
+enum class EncounterCase {
     None,              // the titles alone
     Customs,           // the tax in cash
     Unwelcome,         // "wants to arrest you" / "not welcome", with the company status
@@ -91,7 +91,7 @@ struct EncounterInfo {
     ForceClass Forces;
     UnitCountBase UnitCount;
     ExperienceBase Experience;
-    EncounterQuestion Question;
+    EncounterCase Case;
     bool YellowText;  // the dialog's lines in yellow (armies)
     EncounterChoice Choice;
     EncounterChoice DefensiveChoice;  // group encounters with a group that does not attack
