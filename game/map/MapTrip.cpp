@@ -1,4 +1,7 @@
 // The trip from the map: the clock, the flight animation and the arrival in the destination.
+#include "game/combat/RunEncounter.h"
+#include "game/combat/rules/BattleSetup.h"
+#include "game/day/rules/EnemyGroups.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U54_LET.h"
 #include "game/map/rules/EncounterChecks.h"
@@ -22,7 +25,7 @@ void Tf_mapa::Travel(int destination) {
     GameState& game = Game();
     PlayerState& player = game.Player;
     const uint16_t dayAtStart = player.Day;
-    player.CombatExitCode = 0;
+    player.CombatExitCode = CombatExit::Stay;
     const int flight = StoredFlightMinutes(game);
     const int encounter = InterceptionCheck(destination);
 
@@ -36,7 +39,8 @@ void Tf_mapa::Travel(int destination) {
 
     if (encounter != NoEncounter) {
         FightInTheAir();
-        if (player.MissionResult == MissionResults::Lost) {
+        // A mission decided in the air ends the trip at once.
+        if (MissionResults::IsDecided(player.MissionResult)) {
             mapInputEnabled_ = true;
             FinishTrip(dayAtStart);
             return;
@@ -60,10 +64,10 @@ void Tf_mapa::Arrive(int destination) {
     SetStationGlyph();
     Invalidate();
     if (ArrivalEncounter(destination)) {
-        if (player.MissionResult == MissionResults::Lost) return;
+        // A decided mission or an order to leave ends the arrival here.
+        if (MissionResults::IsDecided(player.MissionResult)) return;
         if (player.CombatExitCode == CombatExit::MustLeave) {
-            player.WelcomeFlag = 0;
-            RefreshButtons();
+            LeaveIfTold();
             return;
         }
     }
@@ -82,25 +86,49 @@ void Tf_mapa::FinishTrip(int dayAtStart) {
     }
 }
 
-// The in-flight chance check (mode 50) joins here together with the combat screen that shows
-// what it sets up; until then no flight is stopped in the air.
-int Tf_mapa::InterceptionCheck(int) {
-    return NoEncounter;
+// The in-flight chance check: the destination's air force, a sanction or a war zone may stop
+// the flight; a drawn encounter has its battle prepared already.
+int Tf_mapa::InterceptionCheck(int destination) {
+    GameState& game = Game();
+    return EncounterChanceCheck(game, InFlightCheckMode, game.Player.CurrentCountry, destination);
 }
 
-// The combat screen for an interception in the air joins here.
-void Tf_mapa::FightInTheAir() {}
-
-// The arrival chance check (mode 234) and its combat join here; true when an encounter was
-// met. Until then nothing meets the company on landing.
-bool Tf_mapa::ArrivalEncounter(int) {
-    return false;
+void Tf_mapa::FightInTheAir() {
+    RunEncounter();
+    Invalidate();
 }
 
-// An enemy group standing in the destination (the first present, active one) meets the company
-// here once the combat screen is part of the game: GenerateAttack with code 44, the combat,
-// and a leave order on exit code 101.
-void Tf_mapa::MeetEnemyGroupIn(int) {}
+// What meets the company on landing; true when an encounter was met.
+bool Tf_mapa::ArrivalEncounter(int destination) {
+    if (EncounterChanceCheck(Game(), ArrivalCheckMode, destination, destination) == NoEncounter)
+        return false;
+    RunEncounter();
+    Invalidate();
+    return true;
+}
+
+// Only the first enemy group standing in the destination meets the company.
+void Tf_mapa::MeetEnemyGroupIn(int destination) {
+    GameState& game = Game();
+    for (int group = 1; group <= MaxEnemyGroups; ++group) {
+        if (!IsGroupPresent(game, group) || game.EnemyGroups[group].Country != destination)
+            continue;
+        if (GenerateAttack(game, Encounter::GroupInCountry, destination, group) == 0) return;
+        RunEncounter();
+        Invalidate();
+        LeaveIfTold();
+        return;
+    }
+}
+
+// After a fight the company may have been told to leave the country at once.
+void Tf_mapa::LeaveIfTold() {
+    PlayerState& player = Game().Player;
+    if (MissionResults::IsDecided(player.MissionResult)) return;
+    if (player.CombatExitCode != CombatExit::MustLeave) return;
+    player.WelcomeFlag = 0;
+    RefreshButtons();
+}
 
 // The end-of-day sequence joins here, with DaysElapsed days to account for.
 void Tf_mapa::RunEndOfDay() {}

@@ -389,10 +389,7 @@ void Tf_mapa::sbtBANKAClick() {
     if (GenerateAttack(game, Encounter::BankRobbery, here, here) == 0) return;
     RunEncounter();
     if (EndMissionIfDecided()) return;
-    if (!TutorialFlag && game.Player.CombatExitCode == CombatExit::MustLeave) {
-        game.Player.WelcomeFlag = 0;
-        RefreshButtons();
-    }
+    if (!TutorialFlag) LeaveIfTold();
     Invalidate();
 }
 

@@ -102,6 +102,8 @@ class Tf_mapa : public Form {
     void FightInTheAir();
     bool ArrivalEncounter(int destination);
     void MeetEnemyGroupIn(int destination);
+    // The company must leave the country after a fight (unless the mission is decided).
+    void LeaveIfTold();
     void RunEndOfDay();
     // The mission was won or lost: the map closes.
     void EndMission();

@@ -6,6 +6,7 @@
 
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -62,10 +63,10 @@ int StoredFlightMinutes(const GameState& game) {
 
 TripLeg FirstTripLeg(int encounter, int flightMinutes) {
     switch (encounter) {
-        case 52:
+        case Encounter::Sanctions:
             return {FlightIntercept * 10 + PhaseHalf, flightMinutes / 2};
-        case 53:
-        case 54:
+        case Encounter::WarZone:
+        case Encounter::AirForce:
             return {FlightIntercept * 10 + PhaseEnd, flightMinutes / 10 * 9};
         default:
             return {FlightNormal * 10 + PhaseWhole, flightMinutes};
@@ -73,9 +74,9 @@ TripLeg FirstTripLeg(int encounter, int flightMinutes) {
 }
 
 TripLeg SecondTripLeg(int encounter, int combatExitCode, int flightMinutes) {
-    bool back = combatExitCode == 100;
+    bool back = combatExitCode == CombatExit::TurnBack;
     int kind = back ? FlightBack : FlightOnward;
-    if (encounter == 52) return {kind * 10 + PhaseHalf, flightMinutes / 2};
+    if (encounter == Encounter::Sanctions) return {kind * 10 + PhaseHalf, flightMinutes / 2};
     int tenth = flightMinutes / 10;
     return {kind * 10 + PhaseEnd, back ? tenth * 9 : tenth};
 }
