@@ -17,7 +17,10 @@ SDL_Surface* NewSurface(int width, int height, Color fill) {
 
 Bitmap::Bitmap() : surface_(NewSurface(0, 0, Colors::White)) {}
 
-Bitmap::Bitmap(int width, int height, Color fill) : surface_(NewSurface(width, height, fill)) {}
+// A size that cannot be had gives an empty bitmap rather than none.
+Bitmap::Bitmap(int width, int height, Color fill) : surface_(NewSurface(width, height, fill)) {
+    if (!surface_) surface_ = NewSurface(0, 0, fill);
+}
 
 Bitmap::Bitmap(SDL_Surface* adopted) {
     if (adopted && adopted->format->format == SDL_PIXELFORMAT_ARGB8888) {
@@ -73,12 +76,13 @@ bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
     return true;
 }
 
-void Bitmap::SetSize(int width, int height, Color fill) {
+bool Bitmap::SetSize(int width, int height, Color fill) {
     SDL_Surface* fresh = NewSurface(width, height, fill);
-    if (!fresh) return;
+    if (!fresh) return false;
     SDL_FreeSurface(surface_);
     surface_ = fresh;
     if (canvas_) canvas_->ResetClip();
+    return true;
 }
 
 Color Bitmap::TransparentColor() const {

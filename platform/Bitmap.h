@@ -31,8 +31,9 @@ class Bitmap {
     // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
     // left unchanged and false is returned with the reason in `error` (when given).
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
-    // Changes the size; the content is cleared to `fill`.
-    void SetSize(int width, int height, Color fill = Colors::White);
+    // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
+    // bitmap keeps its old size and content and false is returned.
+    bool SetSize(int width, int height, Color fill = Colors::White);
 
     int Width() const { return surface_ ? surface_->w : 0; }
     int Height() const { return surface_ ? surface_->h : 0; }

@@ -34,6 +34,9 @@ std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
     errors.Standard.error_exit = JumpBack;
     errors.Standard.output_message = IgnoreMessage;
     // Everything that must survive a longjmp lives outside this frame's automatic variables.
+    // The picture is decoded into a bitmap of its own, so a failure leaves `out` as it was.
+    Bitmap picture;
+    Bitmap* volatile decoded = &picture;
     Bitmap* volatile target = &out;
     if (setjmp(errors.Return)) {
         jpeg_destroy_decompress(&info);
@@ -42,17 +45,28 @@ std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
     jpeg_create_decompress(&info);
     jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
     jpeg_read_header(&info, TRUE);
+    // The stated size is checked before the decoder allocates anything for it.
+    if (std::string refused = CheckPictureSize(info.image_width, info.image_height);
+        !refused.empty()) {
+        jpeg_destroy_decompress(&info);
+        return refused;
+    }
     info.out_color_space = JCS_EXT_BGRA;  // the byte order of ARGB8888 on little-endian
     jpeg_start_decompress(&info);
-    target->SetSize(static_cast<int>(info.output_width), static_cast<int>(info.output_height));
+    if (!decoded->SetSize(static_cast<int>(info.output_width),
+                          static_cast<int>(info.output_height))) {
+        jpeg_destroy_decompress(&info);
+        return "not enough memory for the picture";
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row =
-            reinterpret_cast<JSAMPROW>(target->Row(static_cast<int>(info.output_scanline)));
+            reinterpret_cast<JSAMPROW>(decoded->Row(static_cast<int>(info.output_scanline)));
         jpeg_read_scanlines(&info, &row, 1);
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    target->MakeOpaque();
+    decoded->MakeOpaque();
+    *target = std::move(*decoded);
     return {};
 }
 

@@ -1,7 +1,9 @@
 // Reads a picture file and hands it to the decoder its first bytes call for.
 #include "platform/Picture.h"
 
+#include <cstdio>
 #include <fstream>
+#include <set>
 #include <iterator>
 #include <system_error>
 
@@ -16,6 +18,13 @@ bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t
     return std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 }  // namespace
+
+std::string CheckPictureSize(long width, long height) {
+    if (width >= 0 && height >= 0 && width <= MaxPictureSide && height <= MaxPictureSide) return {};
+    return "the picture states a size of " + std::to_string(width) + "x" + std::to_string(height) +
+           " pixels, beyond the " + std::to_string(MaxPictureSide) +
+           " a side any picture of the game has";
+}
 
 PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
     PictureResult result;
@@ -33,7 +42,15 @@ PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string
     return result;
 }
 
-PictureResult LoadPicture(const std::string& path) {
+namespace {
+// A picture that cannot be read is drawn blank; the player's terminal hears of it once.
+void ReportOnce(const PictureResult& result, const std::string& path) {
+    static std::set<std::string> reported;
+    if (result.Ok() || !reported.insert(path).second) return;
+    std::fprintf(stderr, "picture %s\n", result.Error.c_str());
+}
+
+PictureResult ReadPicture(const std::string& path) {
     std::filesystem::path file = ResolveGamePath(path);
     std::ifstream in(file, std::ios::binary);
     if (!in) {
@@ -44,6 +61,13 @@ PictureResult LoadPicture(const std::string& path) {
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     return DecodePicture(bytes, path);
+}
+}  // namespace
+
+PictureResult LoadPicture(const std::string& path) {
+    PictureResult result = ReadPicture(path);
+    ReportOnce(result, path);
+    return result;
 }
 
 bool PictureFileExists(const std::string& path) {

@@ -9,6 +9,13 @@
 
 namespace marrowby {
 
+// No picture of the game comes near this many pixels a side; a file that states more is refused
+// before anything is allocated for it.
+inline constexpr int MaxPictureSide = 4096;
+
+// Whether a stated picture size can be decoded; the refusal names the size.
+std::string CheckPictureSize(long width, long height);
+
 std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeGif(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeBmp(const std::vector<uint8_t>& bytes, Bitmap& out);
