@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "assetgen/GeneratedFolder.h"
+#include "platform/HeadlessApp.h"
 #include "platform/Picture.h"
 #include "platform/PictureDecoders.h"
 
@@ -60,6 +61,7 @@ const Case Cases[] = {
 };
 
 TEST(BrokenPictures, AHugeStatedSizeGivesABlankPictureAndOneReport) {
+    const TemporaryFolder scratch;
     for (const Case& c : Cases) {
         SCOPED_TRACE(c.File);
         std::vector<uint8_t> bytes = ReadBytes(GeneratedFolder() / c.File);
@@ -75,11 +77,12 @@ TEST(BrokenPictures, AHugeStatedSizeGivesABlankPictureAndOneReport) {
         // Through the file layer: the bitmap a screen loads into stays as it was, and the
         // terminal hears of the file once, however often it is drawn.
         const std::string broken = std::string("broken-") + std::to_string(&c - Cases) + ".pic";
-        std::ofstream(GeneratedFolder() / broken, std::ios::binary)
+        const std::filesystem::path file = scratch.Path() / broken;
+        std::ofstream(file, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
         ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(kept.LoadFromFile((GeneratedFolder() / broken).string()));
-        EXPECT_FALSE(kept.LoadFromFile((GeneratedFolder() / broken).string()));
+        EXPECT_FALSE(kept.LoadFromFile(file.string()));
+        EXPECT_FALSE(kept.LoadFromFile(file.string()));
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_NE(said.find(broken), std::string::npos) << said;
