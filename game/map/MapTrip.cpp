@@ -1,4 +1,5 @@
 // The trip from the map: the clock, the flight animation and the arrival in the destination.
+#include "game/day/U96_noviDan.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U54_LET.h"
 #include "game/map/rules/EncounterChecks.h"
@@ -102,7 +103,14 @@ bool Tf_mapa::ArrivalEncounter(int) {
 // and a leave order on exit code 101.
 void Tf_mapa::MeetEnemyGroupIn(int) {}
 
-// The end-of-day sequence joins here, with DaysElapsed days to account for.
-void Tf_mapa::RunEndOfDay() {}
+// The end of the day for the DaysElapsed days the trip crossed; a decided mission ends here,
+// else the map shows what the day changed.
+void Tf_mapa::RunEndOfDay() {
+    const bool politicsChanged = RunEndOfDaySequence();
+    if (EndMissionIfDecided()) return;
+    RefreshButtons();
+    if (politicsChanged) RedrawMap();
+    Invalidate();
+}
 
 }  // namespace marrowby
