@@ -130,7 +130,7 @@ void TF_pobeda::DrawMoney(Canvas& canvas, const MissionReport& report) {
     const bool gained = report.Profit >= 0;
     const Bitmap& dollar = KeptTransparentPicture(gained ? "\\SLI\\SCR\\LOV\\GREENdolarM.BMP"
                                                          : "\\SLI\\SCR\\LOV\\REDdolarM.BMP");
-    if (!dollar.Empty()) canvas.Draw(AmountRight + 2, 98, dollar);
+    if (!dollar.Empty()) canvas.Draw(LeftColumn + 215, 98, dollar);
     Heading(canvas, LeftColumn, 134, "(1) Company Cash:");
     AmountAt(canvas, AmountRight, 134, report.Cash);
     Heading(canvas, LeftColumn, 151, "(2) Company Cargo Value:");
