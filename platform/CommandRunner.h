@@ -14,14 +14,16 @@ class CommandRunner {
     // Starts argv[0] (searched on PATH) with the arguments and does not wait for it. True when
     // the program could be started.
     virtual bool Start(const std::vector<std::string>& argv) = 0;
+    // Runs argv[0] and waits for it: its exit status, or -1 when it could not be started. A
+    // runner that does not start programs answers 0 when Start succeeds.
+    virtual int RunAndWait(const std::vector<std::string>& argv) { return Start(argv) ? 0 : -1; }
 };
 
 // The real runner: posix_spawnp, and a helper thread that reaps the child.
 class ProcessRunner : public CommandRunner {
   public:
     bool Start(const std::vector<std::string>& argv) override;
-    // Runs and waits; the exit status, or -1 when it could not be started.
-    int RunAndWait(const std::vector<std::string>& argv);
+    int RunAndWait(const std::vector<std::string>& argv) override;
 };
 
 // Does not run anything: tells `observer` the argument vector and reports success.

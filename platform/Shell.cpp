@@ -67,8 +67,10 @@ std::vector<std::string> MailCommand(const MailMessage& message) {
     return argv;
 }
 
+// The mail program hands the message to the desktop's mail client and ends; its exit status
+// tells whether that worked (3: no mail client, 2: an attachment is missing).
 bool SendMail(const MailMessage& message) {
-    return CurrentCommandRunner().Start(MailCommand(message));
+    return CurrentCommandRunner().RunAndWait(MailCommand(message)) == 0;
 }
 
 }  // namespace marrowby

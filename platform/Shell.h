@@ -21,7 +21,8 @@ struct MailMessage {
     std::vector<std::string> Attachments;  // game paths
 };
 
-// Opens the desktop's mail composer (xdg-email) with the message filled in.
+// Opens the desktop's mail composer (xdg-email) with the message filled in and waits for the mail
+// program; false when it could not be started or reported a failure.
 bool SendMail(const MailMessage& message);
 
 // The argument vectors the two services hand to the runner (shown for tests and logs).

@@ -1,6 +1,7 @@
 // The trip from the map: the clock, the flight animation and the arrival in the destination.
 #include "game/combat/RunEncounter.h"
 #include "game/combat/rules/BattleSetup.h"
+#include "game/day/U96_noviDan.h"
 #include "game/day/rules/EnemyGroups.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U54_LET.h"
@@ -130,7 +131,14 @@ void Tf_mapa::LeaveIfTold() {
     RefreshButtons();
 }
 
-// The end-of-day sequence joins here, with DaysElapsed days to account for.
-void Tf_mapa::RunEndOfDay() {}
+// The end of the day for the DaysElapsed days the trip crossed; a decided mission ends here,
+// else the map shows what the day changed.
+void Tf_mapa::RunEndOfDay() {
+    const bool politicsChanged = RunEndOfDaySequence();
+    if (EndMissionIfDecided()) return;
+    RefreshButtons();
+    if (politicsChanged) RedrawMap();
+    Invalidate();
+}
 
 }  // namespace marrowby

@@ -18,6 +18,7 @@
 #include "game/market/U92_BaKu.h"
 #include "game/market/U93_Baz3.h"
 #include "game/missions/u23_uvod.h"
+#include "game/outcome/u100_pobeda.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
@@ -197,8 +198,6 @@ void Tf_mapa::RefreshButtons() {
     sbtBAZA.Enabled = welcome;
     sbtBAZEpregled.Enabled = welcome;
     sbtBANKA.Enabled = welcome;
-    // The statistics need the mission result screen.
-    sbtStats.Enabled = false;
 }
 
 void Tf_mapa::SetStationGlyph() {
@@ -351,7 +350,7 @@ void Tf_mapa::sbtWordlClick() {
 void Tf_mapa::sbtBUYClick() {
     PlayClick();
     OpenMarket();
-    CheckMissionWon();
+    EndMissionIfDecided();
 }
 
 // The station of the current country, or the purchase of one; a purchase may reach the goal.
@@ -361,12 +360,13 @@ void Tf_mapa::sbtBAZAClick() {
     int here = game.Player.CurrentCountry;
     if (IsCountry(here) && game.Country(here).StationType != 0) {
         OpenStationScreen();
+        EndMissionIfDecided();
         return;
     }
     if (!OpenStationPurchase()) return;
+    if (EndMissionIfDecided()) return;
     SetStationGlyph();
     Invalidate();
-    CheckMission(game, 0, false);
 }
 
 // The list opens only when the company has a station somewhere.
@@ -378,7 +378,7 @@ void Tf_mapa::sbtBAZEpregledClick() {
 void Tf_mapa::sbtPRATNJAClick() {
     PlayClick();
     OpenEscort();
-    CheckMissionWon();
+    EndMissionIfDecided();
 }
 
 // A robbed bank pays but the country wants the company gone (outside the guided tour).
@@ -397,8 +397,10 @@ void Tf_mapa::sbtMissionClick() {
     if (F_misija) F_misija->ShowModal();
 }
 
-// The statistics view of the mission result screen joins here.
-void Tf_mapa::sbtStatsClick() {}
+void Tf_mapa::sbtStatsClick() {
+    PlayClick();
+    ShowStatistics();
+}
 
 // Saves into the SAVE folder under the name the player chose; a refused name or a failed write
 // is reported and the game goes on.
@@ -441,22 +443,18 @@ void Tf_mapa::btMINIMIZEClick() {
     Application::Instance().Minimize();
 }
 
-void Tf_mapa::CheckMissionWon() {
-    if (Game().Player.MissionResult == MissionResults::Won) EndMission();
-}
-
 bool Tf_mapa::EndMissionIfDecided() {
     if (!MissionResults::IsDecided(Game().Player.MissionResult)) return false;
     EndMission();
     return true;
 }
 
-// The mission result screen joins here in its final mode; until then the game is left for the
-// main menu.
+// The one place a decided mission ends, whatever decided it: the map goes and the result screen
+// takes over; it leads on to the score tables or back to the menu.
 void Tf_mapa::EndMission() {
-    LeaveGame();
     Close();
-    if (F_MENI) F_MENI->Show();
+    Hide();
+    ShowMissionResult();
 }
 
 }  // namespace marrowby

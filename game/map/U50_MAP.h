@@ -105,13 +105,12 @@ class Tf_mapa : public Form {
     // The company must leave the country after a fight (unless the mission is decided).
     void LeaveIfTold();
     void RunEndOfDay();
-    // The mission was won or lost: the map closes.
+    // The mission was won or lost: the map closes and the result screen shows.
     void EndMission();
-    // After anything that may have decided the mission (a battle, the end of the day): ends it
-    // when it was won or lost; true when it did.
+    // After anything that may have decided the mission (a sale, a station bought or improved, a
+    // battle, the end of the day and its deadline): ends it when it was won or lost; true when it
+    // did.
     bool EndMissionIfDecided();
-    // After a screen that may have decided the mission.
-    void CheckMissionWon();
 
     Bitmap pristineMap_;  // the base map picture as loaded
     Bitmap baseMap_;      // 600 x 552: the base map of the view with its fills

@@ -5,9 +5,9 @@
 
 #include "game/guide/U97_Qhelp.h"
 #include "game/market/StationStrengths.h"
-#include "game/shell/ScreenActions.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/rules/StationDeals.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
@@ -15,6 +15,7 @@
 #include "game/shell/UnitPictures.h"
 #include "game/shell/UnitStats.h"
 #include "game/state/Format.h"
+#include "game/state/GameCodes.h"
 #include "game/state/Stations.h"
 #include "platform/Application.h"
 
@@ -324,6 +325,12 @@ void TF_BAZA::BTdoleClick() {
 void TF_BAZA::sbtImproveBaseClick() {
     PlayClick();
     if (!OpenStationPurchase()) return;
+    // An improvement that reaches the mission's goal leaves the station for the map, which ends
+    // the mission.
+    if (MissionResults::IsDecided(Game().Player.MissionResult)) {
+        Close();
+        return;
+    }
     PrepareStationScreen();
     Invalidate();
 }

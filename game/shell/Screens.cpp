@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/day/U96_noviDan.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
@@ -20,6 +21,9 @@
 #include "game/missions/U20_scen.h"
 #include "game/missions/u22_igrac.h"
 #include "game/missions/u23_uvod.h"
+#include "game/outcome/U_SUBMIT.h"
+#include "game/outcome/u100_pobeda.h"
+#include "game/outcome/u102_skor.h"
 #include "game/shell/U5_meni.h"
 #include "game/shell/U82_porRaz.h"
 #include "game/shell/U_rezol.h"
@@ -76,11 +80,11 @@ void CreateScreens() {
     // F_HQ
     CreateScreen(F_Baza3);
     // F_ALL
-    // F_noviDan
-    // F_pobeda
-    // F_SKOR
+    CreateScreen(F_noviDan);
+    CreateScreen(F_pobeda);
+    CreateScreen(F_SKOR);
     CreateScreen(F_QHELP);
-    // FSUBMIT
+    CreateScreen(FSUBMIT);
     CreateScreen(F_misija);
     // F_tut
 }

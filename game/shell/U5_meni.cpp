@@ -1,12 +1,13 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
-#include "game/shell/U82_porRaz.h"
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
+#include "game/outcome/u102_skor.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/shell/U_rezol.h"
 #include "game/shell/UnitPictures.h"
 #include "game/state/Catalog.h"
@@ -163,8 +164,12 @@ void TF_MENI::sbtLOADClick() {
     if (f_mapa) f_mapa->ShowModal();
 }
 
-// The score tables TF_SKOR with tag 101 (wired by the game's integration).
-void TF_MENI::sbtScoreClick() {}
+// The score tables, mission 1's first.
+void TF_MENI::sbtScoreClick() {
+    if (!F_SKOR) return;
+    F_SKOR->Tag = ScoreFromMenu;
+    F_SKOR->ShowModal();
+}
 
 // Nothing is reported when the desktop has no program for the page.
 void TF_MENI::sbtHelpClick() {

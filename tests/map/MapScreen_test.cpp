@@ -54,7 +54,7 @@ TEST_F(MapPlayTest, AClickOnACountryOpensTheTravelDialogAndTravelFliesThere) {
     EXPECT_EQ(player.Day, 4);
     EXPECT_EQ(player.Hour, 1);
     EXPECT_EQ(player.Minute, 10);
-    EXPECT_EQ(player.DaysElapsed, 1);
+    EXPECT_EQ(player.DaysElapsed, 0) << "the end of the day ran for the midnight crossed";
     EXPECT_EQ(player.WelcomeFlag, 1);
     EXPECT_GT(ListCount(Game().MarketOffer), 0) << "the destination's market was built";
     // The normal flight: 30 steps of 40 ms.
