@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/U82_porRaz.h"
+#include "game/combat/U80_combat.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
@@ -21,6 +21,7 @@
 #include "game/missions/u22_igrac.h"
 #include "game/missions/u23_uvod.h"
 #include "game/shell/U5_meni.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/shell/U_rezol.h"
 
 namespace marrowby {
@@ -59,7 +60,7 @@ void CreateScreens() {
     // F_UVOD
     // F2_SERVIS
     CreateScreen(F_pratnja);
-    // F_COMBAT
+    CreateScreen(F_COMBAT);
     CreateScreen(F_BAZA);
     CreateScreen(F_kupisebi);
     // F_NEWS
