@@ -11,7 +11,6 @@
 #include "game/combat/rules/Turns.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
-#include "game/map/U88_poruka.h"
 #include "game/shell/ClockPanel.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/ScreenActions.h"
@@ -19,7 +18,6 @@
 #include "game/shell/TheGame.h"
 #include "game/shell/UnitPictures.h"
 #include "game/state/GameState.h"
-#include "platform/MessageBox.h"
 
 namespace marrowby {
 
@@ -34,6 +32,11 @@ constexpr Color BottomGrey{128, 128, 128};
 // The tutorial's pages after the encounter dialog and after the deployment.
 constexpr int TutorialPageAfterEncounter = 50;
 constexpr int TutorialPageAfterDeploy = 55;
+
+// A wrong drop is answered with a message box and changes nothing.
+void Refuse(const char* text) {
+    Game().Ui->ShowMessage(text);
+}
 
 // The tutorial screen joins here; until it exists no page is shown.
 void ShowTutorialPage(int) {}
@@ -161,7 +164,7 @@ void TF_COMBAT::OpenBattle() {
 void TF_COMBAT::startTIMERTimer() {
     if (!Visible()) return;
     startTIMER.SetEnabled(false);
-    const EncounterAnswer answer = ShowEncounterDialog();
+    const EncounterAnswer answer = AskEncounter();
     if (TutorialFlag) ShowTutorialPage(TutorialPageAfterEncounter);
     if (answer.Declined) {
         // No battle: the screen closes when it paints next.
@@ -246,7 +249,7 @@ void TF_COMBAT::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
         if (!position) return;
         const BoardField& field = battle_->Board.At(*position);
         if (field.Colour == ColourRed) {
-            if (!field.Empty()) ShowMessage(DropRefusals::EnemyUnit);
+            if (!field.Empty()) Refuse(DropRefusals::EnemyUnit);
             return;
         }
         if (!field.Empty()) DrawUnitInfoPanel(GetCanvas(), Game(), field);
@@ -260,6 +263,7 @@ void TF_COMBAT::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
 }
 
 void TF_COMBAT::FormMouseMove(ShiftState, int x, int y) {
+    lastMouse_ = Point{x, y};
     if (!battle_) return;
     if (!dragging_) {
         ShowHover(x, y);
@@ -284,11 +288,11 @@ void TF_COMBAT::DropFromStrip(int x, int y) {
     if (!position) return;
     const BoardField& field = battle_->Board.At(*position);
     if (position->Side == SideComputer || field.Colour != ColourBlue) {
-        ShowMessage(DropRefusals::OnlyBlueOnLeft);
+        Refuse(DropRefusals::OnlyBlueOnLeft);
         return;
     }
     if (!field.Empty()) {
-        ShowMessage(DropRefusals::AlreadyDeployed);
+        Refuse(DropRefusals::AlreadyDeployed);
         return;
     }
     const StripEntry entry = strip_.Entries()[draggedEntry_];
@@ -305,7 +309,7 @@ void TF_COMBAT::DropOnBoard(int x, int y) {
     BoardField& from = board.At(*draggedField_);
     BoardField& to = board.At(*position);
     if (to.Colour == ColourRed) {
-        ShowMessage(DropRefusals::OnlyBlueFields);
+        Refuse(DropRefusals::OnlyBlueFields);
         return;
     }
     if (!to.Empty() && to.Owner == SidePlayer)
@@ -313,6 +317,7 @@ void TF_COMBAT::DropOnBoard(int x, int y) {
     else if (!from.Empty())
         MoveUnit(*battle_, from, to);
     hovered_.reset();
+    ShowHover(x, y);
 }
 
 // The information panel follows the unit under the mouse.
@@ -338,7 +343,13 @@ void TF_COMBAT::sbtAttackClick() {
     sbtAttack.Enabled = false;
     const TurnEnd end = PlayTurn(*battle_);
     sbtAttack.Enabled = true;
-    if (end == TurnEnd::BattleOver) Close();
+    if (end == TurnEnd::BattleOver) {
+        Close();
+        return;
+    }
+    // The units moved under the mouse: the panel shows what stands there now.
+    hovered_.reset();
+    ShowHover(lastMouse_.X, lastMouse_.Y);
 }
 
 void TF_COMBAT::sbtSCRlevoClick() {

@@ -4,11 +4,13 @@
 // asks the player in the encounter dialog and closes when the battle is over.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "game/combat/BoardPainter.h"
 #include "game/combat/DeployStrip.h"
+#include "game/map/U88_poruka.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -76,6 +78,9 @@ class TF_COMBAT : public Form {
     // other way round.
     void ShowDeployControls(bool visible);
 
+    // Asks the player in the encounter dialog (tests answer in its place).
+    std::function<EncounterAnswer()> AskEncounter = ShowEncounterDialog;
+
     // The battle on the screen (while it is shown).
     Battle* CurrentBattle() { return battle_.get(); }
     const DeployStrip& Strip() const { return strip_; }
@@ -105,6 +110,7 @@ class TF_COMBAT : public Form {
     int draggedEntry_ = -1;
     std::optional<FieldPosition> draggedField_;
     std::optional<FieldPosition> hovered_;
+    Point lastMouse_;
 };
 
 extern TF_COMBAT* F_COMBAT;

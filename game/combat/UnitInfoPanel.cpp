@@ -22,7 +22,7 @@ constexpr int BarsTop = UnitInfoArea.Top + 20;
 constexpr int BarStep = 11;
 constexpr int BarHeight = 8;
 constexpr int BarMaxWidth = 70;
-constexpr int BarFullStrength = 100;
+constexpr int BarFullStrength = 20;  // few units are stronger; longer bars stop at the end
 
 struct InfoValues {
     std::array<int, StrengthFieldCount> Strength{};
