@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/combat/U80_combat.h"
 #include "game/day/U96_noviDan.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
@@ -64,7 +65,7 @@ void CreateScreens() {
     // F_UVOD
     // F2_SERVIS
     CreateScreen(F_pratnja);
-    // F_COMBAT
+    CreateScreen(F_COMBAT);
     CreateScreen(F_BAZA);
     CreateScreen(F_kupisebi);
     // F_NEWS
