@@ -10,7 +10,6 @@
 #include "game/combat/rules/ComputerForces.h"
 #include "game/combat/rules/Turns.h"
 #include "game/guide/U97_Qhelp.h"
-#include "game/map/U50_MAP.h"
 #include "game/shell/ClockPanel.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/ScreenActions.h"
@@ -156,8 +155,8 @@ void TF_COMBAT::OpenBattle() {
     game.Player.CombatPhase = CombatPhases::Deployment;
     strip_.Fill(EligibleUnits(game));
     ShowDeployControls(true);
-    mapHidden_ = f_mapa && f_mapa->Visible();
-    if (mapHidden_) f_mapa->Hide();
+    // The map stays shown under the full-screen board: hidden and shown again it would start
+    // over in the world view, in the middle of a trip.
     Invalidate();
 }
 
@@ -386,8 +385,6 @@ void TF_COMBAT::FormClose(CloseAction&) {
     GameState& game = Game();
     ResetCombatRecord(game);
     game.Player.CombatPhase = CombatPhases::Closed;
-    if (mapHidden_ && f_mapa) f_mapa->Show();
-    mapHidden_ = false;
 }
 
 }  // namespace marrowby

@@ -103,7 +103,6 @@ class TF_COMBAT : public Form {
     std::unique_ptr<Battle> battle_;
     bool opened_ = false;
     bool declined_ = false;
-    bool mapHidden_ = false;
     // Dragging: a strip entry during deployment, a field while fighting.
     bool dragging_ = false;
     std::optional<Point> dragFrame_;
