@@ -89,18 +89,12 @@ TEST_F(QuickHelpPass, ShotsBecomeTheScreensAndOnlyTheHelpPicturesAreWritten) {
         if (entry.is_regular_file()) written.insert(entry.path().filename().string());
     EXPECT_EQ(written, std::set<std::string>(HelpFiles.begin(), HelpFiles.end()));
 
-    // The map, the combat, the market and the station come from their shots, framed and
-    // numbered on top; the statistics stay a sketch.
+    // Every page comes from its screen's shot, framed and numbered on top.
     for (const std::string& file : HelpFiles) {
         double share = MagentaShareOfScreen(Help() / file);
         ASSERT_GE(share, 0) << file << " is not a 700x525 GIF";
-        bool fromShot = file != "QHELPstats.gif";
-        if (fromShot) {
-            EXPECT_GT(share, 0.5) << file;
-            EXPECT_LT(share, 0.99) << file << " has no call-outs on its screen";
-        } else {
-            EXPECT_EQ(share, 0) << file;
-        }
+        EXPECT_GT(share, 0.5) << file;
+        EXPECT_LT(share, 0.99) << file << " has no call-outs on its screen";
     }
 }
 
