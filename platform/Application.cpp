@@ -9,6 +9,7 @@
 
 #include "platform/Display.h"
 #include "platform/InputRouter.h"
+#include "platform/PlayerKeys.h"
 #include "platform/PngWriter.h"
 #include "platform/Sound.h"
 #include "platform/SystemRandom.h"
@@ -348,10 +349,7 @@ bool Application::DispatchEvent(const SDL_Event& event) {
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
             uint16_t mods = event.key.keysym.mod;
-            if (key == Keys::F11 || (key == Keys::Return && (mods & KMOD_ALT))) {
-                ToggleFullscreen();
-                return true;
-            }
+            if (HandlePlayerKey(*this, key, mods)) return true;
             ShiftState shift;
             shift.Shift = mods & KMOD_SHIFT;
             shift.Ctrl = mods & KMOD_CTRL;

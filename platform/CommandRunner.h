@@ -14,12 +14,22 @@ class CommandRunner {
     // Starts argv[0] (searched on PATH) with the arguments and does not wait for it. True when
     // the program could be started.
     virtual bool Start(const std::vector<std::string>& argv) = 0;
+    // Starts argv and waits at most `patienceMs` for it to end: its exit status when it ended,
+    // StillRunning when it goes on (a viewer that stays open), NotStarted when it could not be
+    // started. A runner that only records reports 0.
+    virtual int StartAndWatch(const std::vector<std::string>& argv, int patienceMs) {
+        (void)patienceMs;
+        return Start(argv) ? 0 : NotStarted;
+    }
+    static constexpr int StillRunning = -2;
+    static constexpr int NotStarted = -1;
 };
 
 // The real runner: posix_spawnp, and a helper thread that reaps the child.
 class ProcessRunner : public CommandRunner {
   public:
     bool Start(const std::vector<std::string>& argv) override;
+    int StartAndWatch(const std::vector<std::string>& argv, int patienceMs) override;
     // Runs and waits; the exit status, or -1 when it could not be started.
     int RunAndWait(const std::vector<std::string>& argv);
 };

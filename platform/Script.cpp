@@ -73,9 +73,12 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
 }  // namespace
 
 bool IsScriptKeyName(const std::string& name) {
-    static const std::set<std::string> names{"Return", "Escape", "Tab", "BackSpace", "Delete",
-                                             "Left",   "Right",  "Up",  "Down"};
-    return names.count(name) > 0 || name.size() == 1;
+    static const std::set<std::string> names{"Return", "Escape", "Tab",   "BackSpace",
+                                             "Delete", "Left",   "Right", "Up",
+                                             "Down",   "F11",    "F12"};
+    bool ctrlLetter = name.size() == 6 && name.starts_with("Ctrl+") &&
+                      std::isalpha(static_cast<unsigned char>(name[5]));
+    return names.count(name) > 0 || name.size() == 1 || ctrlLetter;
 }
 
 ParsedScript ParseScript(const std::string& text) {

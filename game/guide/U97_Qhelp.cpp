@@ -1,7 +1,7 @@
 // The quick-help picture window.
 #include "game/guide/U97_Qhelp.h"
 
-#include "platform/Shell.h"
+#include "game/shell/HelpPage.h"
 
 namespace marrowby {
 
@@ -71,7 +71,7 @@ void TF_QHELP::Image1Click() {
 }
 
 void TF_QHELP::sbtMoreHelpClick() {
-    OpenWithAssociatedProgram("\\help\\help.htm");
+    OpenHelpPage();
 }
 
 void ShowQuickHelp(int tag) {

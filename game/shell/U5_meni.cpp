@@ -1,12 +1,14 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
-#include "game/shell/U82_porRaz.h"
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
+#include "game/shell/CommandLine.h"
+#include "game/shell/HelpPage.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/shell/U_rezol.h"
 #include "game/shell/UnitPictures.h"
 #include "game/state/Catalog.h"
@@ -14,7 +16,6 @@
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
 #include "platform/Sound.h"
 
 namespace marrowby {
@@ -45,7 +46,7 @@ void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
 }  // namespace
 
 std::string VersionCaption() {
-    return std::string("Version: ") + "1.70" + ".0." + "5";
+    return "Version: " + GameVersion();
 }
 
 TF_MENI::TF_MENI() : Form("TF_MENI") {
@@ -166,9 +167,9 @@ void TF_MENI::sbtLOADClick() {
 // The score tables TF_SKOR with tag 101 (wired by the game's integration).
 void TF_MENI::sbtScoreClick() {}
 
-// Nothing is reported when the desktop has no program for the page.
+// When the desktop cannot open the guide, the player is told where the file is.
 void TF_MENI::sbtHelpClick() {
-    OpenWithAssociatedProgram("\\help\\help.htm");
+    OpenHelpPage();
 }
 
 // The about box: the message dialog with code 100.
