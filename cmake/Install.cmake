@@ -19,8 +19,8 @@ add_custom_command(OUTPUT ${DESKTOP_STAMP}
 add_custom_target(desktop_files ALL DEPENDS ${DESKTOP_STAMP})
 
 set(MARROWBY_DATADIR_FULL ${CMAKE_INSTALL_FULL_DATADIR}/marrowby)
-configure_file(${CMAKE_SOURCE_DIR}/dist/io.marrowby.Marrowby.metainfo.xml.in
-  ${MARROWBY_DIST}/io.marrowby.Marrowby.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/dist/io.marrowby.marrowby.metainfo.xml.in
+  ${MARROWBY_DIST}/io.marrowby.marrowby.metainfo.xml @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/marrowby.6 ${MARROWBY_DIST}/marrowby.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/dist/vidmode.1 ${MARROWBY_DIST}/vidmode.1 @ONLY)
 
@@ -44,7 +44,7 @@ install(CODE "file(CREATE_LINK \"${VIDMODE_FROM_DATA}\"
 
 install(FILES ${CMAKE_SOURCE_DIR}/dist/marrowby.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${MARROWBY_DIST}/io.marrowby.Marrowby.metainfo.xml
+install(FILES ${MARROWBY_DIST}/io.marrowby.marrowby.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(DIRECTORY ${MARROWBY_DIST}/icons DESTINATION ${CMAKE_INSTALL_DATADIR})
 install(FILES ${MARROWBY_DIST}/marrowby.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
