@@ -18,6 +18,9 @@
 #include "platform/PathResolver.h"
 #include "platform/ScreenDevice.h"
 #include "platform/ScriptDriver.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
+    // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
+    SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
     Application app(ApplicationOptions{"MRWB", options->Headless, options->ClockStart});
     // A headless run starts no desktop program: it prints what it would run.

@@ -56,6 +56,12 @@ play --headless --script "$ROOT/save.script" || fail "the installed game did not
 grep -q "Installed Player" "$USER_FOLDER/BIN/BAZ/NAME.OBJ" || fail "the name file was not written"
 ls "$USER_FOLDER"/screenshots/screenshot-*.png >/dev/null 2>&1 || fail "F12 wrote no screenshot"
 grep -qx "sound-muted=1" "$USER_FOLDER/settings.ini" || fail "Ctrl+M was not remembered"
+# The next start begins muted, so Ctrl+M now turns the sound back on.
+printf 'expect-form TF_MENI\nkey Ctrl+m\nclick sbtEXIT\n' >"$ROOT/unmute.script"
+chmod 644 "$ROOT/unmute.script"
+play --headless --script "$ROOT/unmute.script" | grep -qx "sound: on" ||
+    fail "the second start did not remember the muted sound"
+grep -qx "sound-muted=0" "$USER_FOLDER/settings.ini" || fail "unmuting was not remembered"
 [ "$(stat -c %U "$USER_FOLDER/SAVE/installed game.sav")" = "$PLAYER" ] || fail "the save is not the player's"
 
 DATA_AFTER=$(cd "$DATA" && find . | sort)
