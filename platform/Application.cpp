@@ -344,7 +344,9 @@ bool Application::DispatchEvent(const SDL_Event& event) {
             return true;
         }
         case SDL_MOUSEWHEEL:
-            input_->MouseWheel(event.wheel.y);
+            // Natural scrolling reports the wheel flipped; the screens want the hand's direction.
+            input_->MouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                               : event.wheel.y);
             return true;
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;

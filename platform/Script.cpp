@@ -49,6 +49,7 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
         return {};
     }
     if (verb == "move") return words.size() == 2 && allNumbers() ? "" : "move needs X Y";
+    if (verb == "wheel") return words.size() == 3 && allNumbers() ? "" : "wheel needs X Y STEPS";
     if (verb == "drag") return words.size() == 4 && allNumbers() ? "" : "drag needs X1 Y1 X2 Y2";
     if (verb == "set") return words.size() >= 1 ? "" : "set needs NAME TEXT";
     if (verb == "select") return words.size() >= 2 ? "" : "select needs NAME ITEM";

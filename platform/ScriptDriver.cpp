@@ -240,6 +240,9 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
         Click(command);
     } else if (verb == "move") {
         input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
+    } else if (verb == "wheel") {
+        input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
+        input_.TurnWheel(std::stoi(words[2]));
     } else if (verb == "drag") {
         input_.Drag(Point{std::stoi(words[0]), std::stoi(words[1])},
                     Point{std::stoi(words[2]), std::stoi(words[3])});

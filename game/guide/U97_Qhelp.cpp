@@ -66,6 +66,11 @@ void TF_QHELP::FormClick() {
     Close();
 }
 
+// Esc and Enter close the picture, as a click does.
+void TF_QHELP::FormKeyPress(char& key) {
+    if (key == 27 || key == 13) Close();
+}
+
 void TF_QHELP::Image1Click() {
     Close();
 }
