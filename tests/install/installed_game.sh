@@ -37,8 +37,10 @@ fail() {
 }
 
 play() {
+    # A clean environment, but a sanitizer build keeps its options.
     (cd "$ROOT/elsewhere" && runuser -u "$PLAYER" -- env -i HOME="$ROOT/home" PATH=/usr/bin:/bin \
-        SDL_VIDEODRIVER=dummy "$PREFIX/bin/marrowby" "$@")
+        SDL_VIDEODRIVER=dummy ${ASAN_OPTIONS:+"ASAN_OPTIONS=$ASAN_OPTIONS"} \
+        ${UBSAN_OPTIONS:+"UBSAN_OPTIONS=$UBSAN_OPTIONS"} "$PREFIX/bin/marrowby" "$@")
 }
 
 USER_FOLDER=$ROOT/home/.local/share/marrowby
