@@ -98,16 +98,20 @@ PathResolver::PathResolver(fs::path root, fs::path writableRoot)
 
 fs::path PathResolver::Resolve(std::string_view path) const {
     // The longer folder first: a writable folder may lie inside the game folder.
-    bool writableIsLonger = writableRoot_.string().size() > root_.string().size();
-    if (writableIsLonger) {
-        if (!RemoveFolderPrefix(path, writableRoot_)) RemoveFolderPrefix(path, root_);
-    } else if (!RemoveFolderPrefix(path, root_)) {
-        RemoveFolderPrefix(path, writableRoot_);
+    bool inWritable = false, inGame = false;
+    if (writableRoot_.string().size() > root_.string().size()) {
+        inWritable = RemoveFolderPrefix(path, writableRoot_);
+        inGame = !inWritable && RemoveFolderPrefix(path, root_);
+    } else {
+        inGame = RemoveFolderPrefix(path, root_);
+        inWritable = !inGame && RemoveFolderPrefix(path, writableRoot_);
     }
     std::vector<std::string> parts = SplitComponents(path);
+    // A full path into the writable folder stays there, whatever it names.
+    if (inWritable) return WalkFrom(writableRoot_, parts, 0);
     // A Linux absolute path: its first folder exists under "/" exactly as written ("/tmp/x").
     // The game's own "/BIN/BAZ/..." has no such folder, so it stays under the game folder.
-    if (!path.empty() && path.front() == '/' && !parts.empty()) {
+    if (!inGame && !path.empty() && path.front() == '/' && !parts.empty()) {
         std::error_code error;
         if (fs::is_directory(fs::path("/") / parts.front(), error)) {
             return WalkFrom(fs::path("/"), parts, 0);

@@ -92,6 +92,11 @@ TEST(PlayerFilePaths, SavesAndScoreFilesGoToTheWritableFolderEverythingElseStays
     EXPECT_EQ(resolver.Resolve(inUser), user.Path() / "SAVE/a.sav");
     std::string dataSave = data.Path().string() + "\\SAVE\\b.sav";
     EXPECT_EQ(resolver.Resolve(dataSave), user.Path() / "SAVE/b.sav");
+    std::string userShot = (user.Path() / "screenshots" / "s.png").string();
+    EXPECT_EQ(resolver.Resolve(userShot), user.Path() / "screenshots/s.png");
+    // A folder of the game that happens to share its name with one under "/" stays the game's.
+    data.Write("tmp/x.bin", "x");
+    EXPECT_EQ(resolver.Resolve((data.Path() / "tmp/x.bin").string()), data.Path() / "tmp/x.bin");
 }
 
 TEST(PlayerFilePaths, WithoutAWritableFolderEverythingStaysInTheGameFolder) {
