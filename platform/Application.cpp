@@ -9,6 +9,7 @@
 
 #include "platform/Display.h"
 #include "platform/InputRouter.h"
+#include "platform/PlayerKeys.h"
 #include "platform/PngWriter.h"
 #include "platform/Sound.h"
 #include "platform/SystemRandom.h"
@@ -343,15 +344,14 @@ bool Application::DispatchEvent(const SDL_Event& event) {
             return true;
         }
         case SDL_MOUSEWHEEL:
-            input_->MouseWheel(event.wheel.y);
+            // Natural scrolling reports the wheel flipped; the screens want the hand's direction.
+            input_->MouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
+                                                                               : event.wheel.y);
             return true;
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
             uint16_t mods = event.key.keysym.mod;
-            if (key == Keys::F11 || (key == Keys::Return && (mods & KMOD_ALT))) {
-                ToggleFullscreen();
-                return true;
-            }
+            if (HandlePlayerKey(*this, key, mods)) return true;
             ShiftState shift;
             shift.Shift = mods & KMOD_SHIFT;
             shift.Ctrl = mods & KMOD_CTRL;

@@ -155,11 +155,11 @@ void ComboBox::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
     if (OnMouseUp) OnMouseUp(button, shift, x, y);
 }
 
-void ComboBox::MouseWheel(int steps) {
-    if (dropped_) {
-        firstRow_ =
-            ClampFirstRow(firstRow_ - steps * 3, VisibleRows(), static_cast<int>(Items.size()));
-    }
+// A closed box leaves the wheel to its form, so a wheel over it cannot change a choice unseen.
+bool ComboBox::MouseWheel(int steps) {
+    if (!dropped_) return false;
+    firstRow_ = ClampFirstRow(firstRow_ - steps * 3, VisibleRows(), static_cast<int>(Items.size()));
+    return true;
 }
 
 bool ComboBox::KeyDown(KeyCode key, ShiftState) {

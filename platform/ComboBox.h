@@ -31,7 +31,7 @@ class ComboBox : public Control {
     void MouseDown(MouseButton button, ShiftState shift, int x, int y, int clicks) override;
     void MouseMove(ShiftState shift, int x, int y) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
-    void MouseWheel(int steps) override;
+    bool MouseWheel(int steps) override;
     bool KeyDown(KeyCode key, ShiftState shift) override;
     bool CanFocus() const override { return true; }
 

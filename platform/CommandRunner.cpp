@@ -4,6 +4,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
+#include <chrono>
 #include <thread>
 
 extern char** environ;
@@ -37,6 +39,21 @@ bool ProcessRunner::Start(const std::vector<std::string>& argv) {
     if (pid < 0) return false;
     std::thread([pid] { WaitForExit(pid); }).detach();
     return true;
+}
+
+int ProcessRunner::StartAndWatch(const std::vector<std::string>& argv, int patienceMs) {
+    pid_t pid = Spawn(argv);
+    if (pid < 0) return NotStarted;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(patienceMs);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        pid_t ended = waitpid(pid, &status, WNOHANG);
+        if (ended == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : NotStarted;
+        if (ended < 0 && errno != EINTR) return NotStarted;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::thread([pid] { WaitForExit(pid); }).detach();
+    return StillRunning;
 }
 
 int ProcessRunner::RunAndWait(const std::vector<std::string>& argv) {

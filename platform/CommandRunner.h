@@ -17,6 +17,15 @@ class CommandRunner {
     // Runs argv[0] and waits for it: its exit status, or -1 when it could not be started. A
     // runner that does not start programs answers 0 when Start succeeds.
     virtual int RunAndWait(const std::vector<std::string>& argv) { return Start(argv) ? 0 : -1; }
+    // Starts argv and waits at most `patienceMs` for it to end: its exit status when it ended,
+    // StillRunning when it goes on (a viewer that stays open), NotStarted when it could not be
+    // started. A runner that only records reports 0.
+    virtual int StartAndWatch(const std::vector<std::string>& argv, int patienceMs) {
+        (void)patienceMs;
+        return Start(argv) ? 0 : NotStarted;
+    }
+    static constexpr int StillRunning = -2;
+    static constexpr int NotStarted = -1;
 };
 
 // The real runner: posix_spawnp, and a helper thread that reaps the child.
@@ -24,6 +33,7 @@ class ProcessRunner : public CommandRunner {
   public:
     bool Start(const std::vector<std::string>& argv) override;
     int RunAndWait(const std::vector<std::string>& argv) override;
+    int StartAndWatch(const std::vector<std::string>& argv, int patienceMs) override;
 };
 
 // Does not run anything: tells `observer` the argument vector and reports success.

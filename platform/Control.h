@@ -92,7 +92,8 @@ class Control {
     virtual void MouseDown(MouseButton button, ShiftState shift, int x, int y, int clicks);
     virtual void MouseMove(ShiftState shift, int x, int y);
     virtual void MouseUp(MouseButton button, ShiftState shift, int x, int y);
-    virtual void MouseWheel(int) {}
+    // True when the control scrolled (or could have); false hands the wheel to the form.
+    virtual bool MouseWheel(int) { return false; }
     virtual void MouseEnter() {}
     virtual void MouseLeave() {}
     virtual void FocusGained() {}

@@ -104,6 +104,9 @@ class Form : public Container {
     // Esc, 8 for BackSpace. Setting `key` to 0 swallows it.
     virtual void FormKeyPress(char& /*key*/) {}
     virtual void FormKeyDown(KeyCode& /*key*/, ShiftState) {}
+    // The wheel over the form where no control scrolls: positive steps away from the player
+    // (scroll up). Forms with their own scrolled lists turn it into their up and down buttons.
+    virtual void FormMouseWheel(int /*steps*/) {}
     virtual void FormClose(CloseAction& /*action*/) {}
 
     // The toolkit's side.

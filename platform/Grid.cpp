@@ -185,8 +185,9 @@ void Grid::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
     Control::MouseUp(button, shift, x, y);
 }
 
-void Grid::MouseWheel(int steps) {
+bool Grid::MouseWheel(int steps) {
     SetTopRow(topRow_ - steps * 3);
+    return true;
 }
 
 void Grid::MoveTo(int col, int row) {

@@ -56,7 +56,7 @@ class Grid : public Control {
     void Paint(Canvas& canvas) override;
     void MouseDown(MouseButton button, ShiftState shift, int x, int y, int clicks) override;
     void MouseUp(MouseButton button, ShiftState shift, int x, int y) override;
-    void MouseWheel(int steps) override;
+    bool MouseWheel(int steps) override;
     bool KeyDown(KeyCode key, ShiftState shift) override;
     bool CanFocus() const override { return true; }
 

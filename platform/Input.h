@@ -32,6 +32,7 @@ inline constexpr KeyCode PageUp = SDLK_PAGEUP;
 inline constexpr KeyCode PageDown = SDLK_PAGEDOWN;
 inline constexpr KeyCode Space = SDLK_SPACE;
 inline constexpr KeyCode F11 = SDLK_F11;
+inline constexpr KeyCode F12 = SDLK_F12;
 }  // namespace Keys
 
 enum class CursorKind { Default, Cross, HandPoint, IBeam, Wait };

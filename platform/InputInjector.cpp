@@ -66,6 +66,15 @@ void InputInjector::Drag(Point from, Point to) {
     ReleaseMouse(to);
 }
 
+void InputInjector::TurnWheel(int steps) {
+    SDL_Event event{};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.windowID = app_.WindowId();
+    event.wheel.y = steps;
+    event.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+    SDL_PushEvent(&event);
+}
+
 void InputInjector::PressKey(KeyCode key, uint16_t modifiers, char character) {
     SDL_Event event{};
     event.type = SDL_KEYDOWN;

@@ -16,6 +16,8 @@ class InputInjector {
     explicit InputInjector(Application& app) : app_(app) {}
 
     void MoveMouse(Point to, bool leftHeld = false);
+    // Turns the wheel where the mouse is: positive steps away from the player (scroll up).
+    void TurnWheel(int steps);
     void PressMouse(Point at, MouseButton button = MouseButton::Left);
     void ReleaseMouse(Point at, MouseButton button = MouseButton::Left);
     void Click(Point at);

@@ -162,8 +162,14 @@ void InputRouter::MouseUp(MouseButton button, Point screen, ShiftState shift) {
 void InputRouter::MouseWheel(int steps) {
     Form* top = app_.TopForm();
     if (!top) return;
-    Control* target = hovered_ && &hovered_->OwnerForm() == top ? hovered_ : top->FocusedControl();
-    if (target && target->IsEnabled()) target->MouseWheel(steps);
+    // What is under the mouse scrolls; the focused control only when the mouse is off the form.
+    Control* target = nullptr;
+    if (hovered_ && &hovered_->OwnerForm() == top)
+        target = hovered_;
+    else if (!top->ScreenRect().Contains(mouse_.X, mouse_.Y))
+        target = top->FocusedControl();
+    if (target && target->IsEnabled() && target->MouseWheel(steps)) return;
+    top->FormMouseWheel(steps);
 }
 
 void InputRouter::FocusNext(Form& form, bool backwards) {

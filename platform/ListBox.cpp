@@ -102,8 +102,9 @@ void ListBox::MouseUp(MouseButton button, ShiftState shift, int x, int y) {
     Control::MouseUp(button, shift, x, y);
 }
 
-void ListBox::MouseWheel(int steps) {
+bool ListBox::MouseWheel(int steps) {
     TopIndex = ClampFirstRow(TopIndex - steps * 3, VisibleRows(), static_cast<int>(Items.size()));
+    return true;
 }
 
 bool ListBox::KeyDown(KeyCode key, ShiftState) {

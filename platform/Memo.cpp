@@ -36,8 +36,9 @@ void Memo::Paint(Canvas& canvas) {
                           TopLine, visibleLines_, shownLines_);
 }
 
-void Memo::MouseWheel(int steps) {
+bool Memo::MouseWheel(int steps) {
     TopLine = ClampFirstRow(TopLine - steps * 3, visibleLines_, shownLines_);
+    return true;
 }
 
 bool Memo::KeyDown(KeyCode key, ShiftState) {

@@ -14,7 +14,7 @@ class Memo : public Control {
     int TopLine = 0;
 
     void Paint(Canvas& canvas) override;
-    void MouseWheel(int steps) override;
+    bool MouseWheel(int steps) override;
     bool KeyDown(KeyCode key, ShiftState shift) override;
     bool CanFocus() const override { return TabStop; }
     void CollectTexts(std::vector<std::string>& texts) const override;

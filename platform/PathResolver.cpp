@@ -69,24 +69,55 @@ bool StartsWithFolder(std::string_view path, const std::string& folder) {
            path[folder.size()] == '\\';
 }
 
+bool IsPlayerFileParts(const std::vector<std::string>& parts) {
+    if (parts.empty()) return false;
+    if (EqualIgnoringCase(parts[0], "SAVE")) return true;
+    return parts.size() >= 2 && EqualIgnoringCase(parts[0], "BIN") &&
+           EqualIgnoringCase(parts[1], "BAZ");
+}
+
+// Removes `folder` from the front of `path` when it is there; true when it was.
+bool RemoveFolderPrefix(std::string_view& path, const fs::path& folder) {
+    std::string text = folder.string();
+    while (text.size() > 1 && text.back() == '/') text.pop_back();
+    if (!StartsWithFolder(path, text)) return false;
+    path.remove_prefix(text.size());
+    return true;
+}
+
 }  // namespace
 
-PathResolver::PathResolver(fs::path root) : root_(std::move(root)) {}
+bool IsPlayerFilePath(std::string_view path) {
+    return IsPlayerFileParts(SplitComponents(path));
+}
+
+PathResolver::PathResolver(fs::path root, fs::path writableRoot)
+    : root_(std::move(root)), writableRoot_(std::move(writableRoot)) {
+    if (writableRoot_.empty()) writableRoot_ = root_;
+}
 
 fs::path PathResolver::Resolve(std::string_view path) const {
-    std::string rootText = root_.string();
-    while (rootText.size() > 1 && rootText.back() == '/') rootText.pop_back();
-    if (StartsWithFolder(path, rootText)) path.remove_prefix(rootText.size());
+    // The longer folder first: a writable folder may lie inside the game folder.
+    bool inWritable = false, inGame = false;
+    if (writableRoot_.string().size() > root_.string().size()) {
+        inWritable = RemoveFolderPrefix(path, writableRoot_);
+        inGame = !inWritable && RemoveFolderPrefix(path, root_);
+    } else {
+        inGame = RemoveFolderPrefix(path, root_);
+        inWritable = !inGame && RemoveFolderPrefix(path, writableRoot_);
+    }
     std::vector<std::string> parts = SplitComponents(path);
+    // A full path into the writable folder stays there, whatever it names.
+    if (inWritable) return WalkFrom(writableRoot_, parts, 0);
     // A Linux absolute path: its first folder exists under "/" exactly as written ("/tmp/x").
     // The game's own "/BIN/BAZ/..." has no such folder, so it stays under the game folder.
-    if (!path.empty() && path.front() == '/' && !parts.empty()) {
+    if (!inGame && !path.empty() && path.front() == '/' && !parts.empty()) {
         std::error_code error;
         if (fs::is_directory(fs::path("/") / parts.front(), error)) {
             return WalkFrom(fs::path("/"), parts, 0);
         }
     }
-    return WalkFrom(root_, parts, 0);
+    return WalkFrom(IsPlayerFileParts(parts) ? writableRoot_ : root_, parts, 0);
 }
 
 namespace {
@@ -98,6 +129,10 @@ std::unique_ptr<PathResolver>& GameResolverSlot() {
 
 void SetGameFolder(const fs::path& folder) {
     GameResolverSlot() = std::make_unique<PathResolver>(folder);
+}
+
+void SetGameFolders(const fs::path& folder, const fs::path& writableFolder) {
+    GameResolverSlot() = std::make_unique<PathResolver>(folder, writableFolder);
 }
 
 const PathResolver& GameFolderResolver() {

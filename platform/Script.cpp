@@ -49,6 +49,7 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
         return {};
     }
     if (verb == "move") return words.size() == 2 && allNumbers() ? "" : "move needs X Y";
+    if (verb == "wheel") return words.size() == 3 && allNumbers() ? "" : "wheel needs X Y STEPS";
     if (verb == "drag") return words.size() == 4 && allNumbers() ? "" : "drag needs X1 Y1 X2 Y2";
     if (verb == "set") return words.size() >= 1 ? "" : "set needs NAME TEXT";
     if (verb == "select") return words.size() >= 2 ? "" : "select needs NAME ITEM";
@@ -73,9 +74,12 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
 }  // namespace
 
 bool IsScriptKeyName(const std::string& name) {
-    static const std::set<std::string> names{"Return", "Escape", "Tab", "BackSpace", "Delete",
-                                             "Left",   "Right",  "Up",  "Down"};
-    return names.count(name) > 0 || name.size() == 1;
+    static const std::set<std::string> names{"Return", "Escape", "Tab",   "BackSpace",
+                                             "Delete", "Left",   "Right", "Up",
+                                             "Down",   "F11",    "F12"};
+    bool ctrlLetter = name.size() == 6 && name.starts_with("Ctrl+") &&
+                      std::isalpha(static_cast<unsigned char>(name[5]));
+    return names.count(name) > 0 || name.size() == 1 || ctrlLetter;
 }
 
 ParsedScript ParseScript(const std::string& text) {

@@ -199,12 +199,21 @@ void ScriptDriver::SelectItem(const ScriptCommand& command) {
 
 void ScriptDriver::PressNamedKey(const std::string& name) {
     static const std::map<std::string, KeyCode> keys{
-        {"Return", Keys::Return},       {"Escape", Keys::Escape}, {"Tab", Keys::Tab},
-        {"BackSpace", Keys::BackSpace}, {"Delete", Keys::Delete}, {"Left", Keys::Left},
-        {"Right", Keys::Right},         {"Up", Keys::Up},         {"Down", Keys::Down}};
+        {"Return", Keys::Return}, {"Escape", Keys::Escape},
+        {"Tab", Keys::Tab},       {"BackSpace", Keys::BackSpace},
+        {"Delete", Keys::Delete}, {"Left", Keys::Left},
+        {"Right", Keys::Right},   {"Up", Keys::Up},
+        {"Down", Keys::Down},     {"F11", Keys::F11},
+        {"F12", Keys::F12}};
     auto found = keys.find(name);
     if (found != keys.end()) {
         input_.PressKey(found->second);
+        return;
+    }
+    if (name.starts_with("Ctrl+")) {
+        KeyCode letter =
+            static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(name[5])));
+        input_.PressKey(letter, KMOD_CTRL, 0);
         return;
     }
     char character = name[0];
@@ -231,6 +240,9 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
         Click(command);
     } else if (verb == "move") {
         input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
+    } else if (verb == "wheel") {
+        input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
+        input_.TurnWheel(std::stoi(words[2]));
     } else if (verb == "drag") {
         input_.Drag(Point{std::stoi(words[0]), std::stoi(words[1])},
                     Point{std::stoi(words[2]), std::stoi(words[3])});

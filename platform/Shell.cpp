@@ -56,6 +56,16 @@ bool OpenWithAssociatedProgram(std::string_view path, std::string_view parameter
     return CurrentCommandRunner().Start(OpenCommand(path, parameters));
 }
 
+bool OpenDocument(std::string_view path) {
+    // xdg-open answers at once when no program is associated with the file.
+    constexpr int PatienceMs = 2000;
+    std::filesystem::path file = ResolveGamePath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return false;
+    int status = CurrentCommandRunner().StartAndWatch({"xdg-open", file.string()}, PatienceMs);
+    return status == 0 || status == CommandRunner::StillRunning;
+}
+
 std::vector<std::string> MailCommand(const MailMessage& message) {
     std::vector<std::string> argv{"xdg-email",     "--utf8", "--subject",
                                   message.Subject, "--body", message.Body};

@@ -14,6 +14,11 @@ namespace marrowby {
 // or the file does not exist.
 bool OpenWithAssociatedProgram(std::string_view path, std::string_view parameters = {});
 
+// Opens a document (a game path) with the desktop's associated program and tells whether that
+// worked: false when the file is missing, xdg-open cannot be started, or it reports that no
+// program could open the file. A program that is still running after a moment counts as opened.
+bool OpenDocument(std::string_view path);
+
 struct MailMessage {
     std::string To;
     std::string Subject;

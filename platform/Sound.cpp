@@ -14,6 +14,7 @@ namespace {
 enum class AudioState { Unopened, Open, Unavailable };
 AudioState audio = AudioState::Unopened;
 std::map<std::string, Mix_Chunk*> chunks;
+bool muted = false;
 
 bool EnsureAudio() {
     if (audio == AudioState::Unopened) {
@@ -35,11 +36,20 @@ Mix_Chunk* Chunk(const std::string& file) {
 }  // namespace
 
 void PlaySound(const std::string& path) {
-    if (!EnsureAudio()) return;
+    if (muted || !EnsureAudio()) return;
     Mix_Chunk* chunk = Chunk(ResolveGamePath(path).string());
     if (!chunk) return;
     Mix_HaltChannel(0);
     Mix_PlayChannel(0, chunk, 0);
+}
+
+void SetSoundMuted(bool mute) {
+    muted = mute;
+    if (muted && audio == AudioState::Open) Mix_HaltChannel(-1);
+}
+
+bool SoundMuted() {
+    return muted;
 }
 
 void CloseSound() {

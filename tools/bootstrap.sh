@@ -7,7 +7,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 APT_PACKAGES=(build-essential cmake pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libjpeg62-turbo-dev libgif-dev libpng-dev
   libfontconfig-dev fonts-liberation libxrandr-dev famfamfam-flag-png
-  xvfb xdotool x11-apps x11-xserver-utils imagemagick)
+  xvfb xdotool x11-apps x11-xserver-utils imagemagick
+  desktop-file-utils appstream man-db groff-base)
 # Without recommends: xdg-utils would otherwise pull in a terminal emulator.
 APT_PACKAGES_NO_RECOMMENDS=(xdg-utils)
 

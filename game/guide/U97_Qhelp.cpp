@@ -1,7 +1,7 @@
 // The quick-help picture window.
 #include "game/guide/U97_Qhelp.h"
 
-#include "platform/Shell.h"
+#include "game/shell/HelpPage.h"
 
 namespace marrowby {
 
@@ -66,12 +66,17 @@ void TF_QHELP::FormClick() {
     Close();
 }
 
+// Esc and Enter close the picture, as a click does.
+void TF_QHELP::FormKeyPress(char& key) {
+    if (key == 27 || key == 13) Close();
+}
+
 void TF_QHELP::Image1Click() {
     Close();
 }
 
 void TF_QHELP::sbtMoreHelpClick() {
-    OpenWithAssociatedProgram("\\help\\help.htm");
+    OpenHelpPage();
 }
 
 void ShowQuickHelp(int tag) {

@@ -40,6 +40,7 @@ class TF_QHELP : public Form {
     void FormActivate() override;
     void FormPaint() override;
     void FormClick() override;
+    void FormKeyPress(char& key) override;
     void Image1Click();
     void sbtMoreHelpClick();
 };

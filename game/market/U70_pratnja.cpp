@@ -1,13 +1,13 @@
 // The escort screen TF_pratnja.
 #include "game/market/U70_pratnja.h"
 
-#include "game/shell/U82_porRaz.h"
-#include "game/shell/ScreenActions.h"
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/Escort.h"
 #include "game/market/rules/Market.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/StatusPanel.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/shell/UnitCard.h"
 #include "game/shell/UnitPictures.h"
 #include "game/shell/UnitStats.h"
@@ -116,17 +116,25 @@ void TF_pratnja::FormMouseDown(MouseButton button, ShiftState, int x, int y) {
 
 void TF_pratnja::btGOREClick() {
     PlayClick();
-    if (scroll_ <= 0) return;
-    SlideEscortGrid(*this, entries_, scroll_, -1);
-    --scroll_;
-    Invalidate();
+    ScrollRows(-1);
 }
 
 void TF_pratnja::btDOLEClick() {
     PlayClick();
-    if (scroll_ + EscortRowsShown >= int(entries_.size()) / 2 + 1) return;
-    SlideEscortGrid(*this, entries_, scroll_, +1);
-    ++scroll_;
+    ScrollRows(+1);
+}
+
+// The wheel moves the rows as the Up and Down buttons do, one row per notch, without the click.
+void TF_pratnja::FormMouseWheel(int steps) {
+    for (int i = 0; i < std::abs(steps); ++i) ScrollRows(steps > 0 ? -1 : +1);
+}
+
+// One row up (-1) or down (+1), stopping at the first and the last row.
+void TF_pratnja::ScrollRows(int direction) {
+    if (direction < 0 && scroll_ <= 0) return;
+    if (direction > 0 && scroll_ + EscortRowsShown >= int(entries_.size()) / 2 + 1) return;
+    SlideEscortGrid(*this, entries_, scroll_, direction);
+    scroll_ += direction;
     Invalidate();
 }
 

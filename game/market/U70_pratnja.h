@@ -25,6 +25,7 @@ class TF_pratnja : public Form {
     void FormShow() override;
     void FormPaint() override;
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
+    void FormMouseWheel(int steps) override;
     void btGOREClick();
     void btDOLEClick();
     void sbtREPAIRClick();
@@ -40,6 +41,7 @@ class TF_pratnja : public Form {
     int Scroll() const { return scroll_; }
 
   private:
+    void ScrollRows(int direction);
     void DrawSelectedCard(Canvas& canvas);
     void ClearCardArea(Canvas& canvas);
 

@@ -88,6 +88,7 @@ TF_BAZA::TF_BAZA() : Form("TF_BAZA") {
                      [this] { sbtImproveBaseClick(); });
     SetUpSpeedButton(SpeedButton1, "Quick Help", 10, 238, [this] { SpeedButton1Click(); });
     SetUpSpeedButton(sbtClose, "Exit", 165, 238, [this] { sbtCloseClick(); });
+    sbtClose.Cancel = true;
     pn0.ParentBackground = true;
     pn0.SetBounds(EscortColumnLeft - 6, ColumnTop + EscortRowsShown * CellPitch, 2 * CellPitch + 8,
                   32);
@@ -314,12 +315,22 @@ void TF_BAZA::SlideEscortColumn(int direction) {
 
 void TF_BAZA::BTgoreClick() {
     PlayClick();
-    if (escortScroll_ > 0) SlideEscortColumn(-1);
+    ScrollEscort(-1);
 }
 
 void TF_BAZA::BTdoleClick() {
     PlayClick();
-    if (escortScroll_ * 2 < LastOccupiedEscortPlace() - 8) SlideEscortColumn(+1);
+    ScrollEscort(+1);
+}
+
+// The wheel moves the escort column as the Up and Down buttons do, without the click.
+void TF_BAZA::FormMouseWheel(int steps) {
+    for (int i = 0; i < std::abs(steps); ++i) ScrollEscort(steps > 0 ? -1 : +1);
+}
+
+void TF_BAZA::ScrollEscort(int direction) {
+    if (direction < 0 && escortScroll_ > 0) SlideEscortColumn(-1);
+    if (direction > 0 && escortScroll_ * 2 < LastOccupiedEscortPlace() - 8) SlideEscortColumn(+1);
 }
 
 void TF_BAZA::sbtImproveBaseClick() {

@@ -34,6 +34,7 @@ class TF_BAZA : public Form {
     void sbtCloseClick();
     void SpeedButton1Click();
     void btMOVEClick();
+    void FormMouseWheel(int steps) override;
     void BTgoreClick();
     void BTdoleClick();
     void btMINIMIZEClick();
@@ -57,6 +58,7 @@ class TF_BAZA : public Form {
     void DrawStationColumn(Canvas& canvas);
     void DrawMovePanel(Canvas& canvas);
     void SlideEscortColumn(int direction);
+    void ScrollEscort(int direction);
     int LastOccupiedEscortPlace() const;
     void MoveToStation();
     void MoveToEscort();

@@ -2,9 +2,9 @@
 #include "game/market/U92_BaKu.h"
 
 #include "game/market/StationStrengths.h"
-#include "game/shell/ScreenActions.h"
 #include "game/market/rules/StationDeals.h"
 #include "game/shell/LevelMarks.h"
+#include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/UnitPictures.h"
@@ -63,6 +63,7 @@ TF_BaKu::TF_BaKu() : Form("TF_BaKu") {
     btCANCEL.SetBounds(220, 342, 100, 28);
     btCANCEL.Font.Bold = true;
     btCANCEL.Cancel = true;
+    btBUY.Default = true;
     btCANCEL.OnClick = [this] { btCANCELClick(); };
 }
 

@@ -1,5 +1,5 @@
-// Qlan: the game program. Reads the command line, starts the application in the game folder
-// (the current directory), creates the screens and runs the message loop.
+// Qlan: the game program. Reads the command line, finds the game's folders from its own location,
+// creates the screens and runs the message loop.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "game/shell/CommandLine.h"
+#include "game/shell/GameFolders.h"
 #include "game/shell/PlatformServices.h"
 #include "game/shell/Screens.h"
 #include "game/shell/TheGame.h"
@@ -16,60 +18,29 @@
 #include "platform/PathResolver.h"
 #include "platform/ScreenDevice.h"
 #include "platform/ScriptDriver.h"
+#include "platform/Settings.h"
+#include "platform/Sound.h"
+#include "platform/UserFolders.h"
 
 namespace {
 
-struct ProgramOptions {
-    bool Headless = false;
-    bool ClassicDisplay = false;
-    std::optional<std::string> Script;
-    uint64_t ClockStart = 1000000;
-    bool ClockGiven = false;
-};
+#ifndef MARROWBY_INSTALLED_DATA
+#define MARROWBY_INSTALLED_DATA "../share/marrowby"
+#endif
+#ifndef MARROWBY_COMMIT
+#define MARROWBY_COMMIT "unknown"
+#endif
 
-const char* const Usage =
-    "usage: Qlan [--classic-display] [--headless --script FILE [--clock MS]]\n";
-
-bool ParseNumber(const char* text, uint64_t& value) {
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long parsed = std::strtoull(text, &end, 10);
-    if (errno != 0 || end == text || *end != '\0' || text[0] == '-') return false;
-    value = parsed;
-    return true;
+std::string ProgramName(const char* argv0) {
+    std::string name = argv0 ? std::filesystem::path(argv0).filename().string() : "";
+    return name.empty() ? "marrowby" : name;
 }
 
-std::optional<ProgramOptions> ParseOptions(int argc, char** argv, std::string& error) {
-    ProgramOptions options;
-    for (int i = 1; i < argc; ++i) {
-        std::string argument = argv[i];
-        bool hasValue = i + 1 < argc;
-        if (argument == "--headless") {
-            options.Headless = true;
-        } else if (argument == "--classic-display") {
-            options.ClassicDisplay = true;
-        } else if (argument == "--script" && hasValue) {
-            options.Script = argv[++i];
-        } else if (argument == "--clock" && hasValue) {
-            if (!ParseNumber(argv[++i], options.ClockStart)) {
-                error = std::string("--clock needs a number of milliseconds, not ") + argv[i];
-                return std::nullopt;
-            }
-            options.ClockGiven = true;
-        } else {
-            error = "unknown or incomplete option " + argument;
-            return std::nullopt;
-        }
-    }
-    if (options.Headless && !options.Script) {
-        error = "--headless needs --script FILE";
-        return std::nullopt;
-    }
-    if (options.ClockGiven && !options.Headless) {
-        error = "--clock works only with --headless";
-        return std::nullopt;
-    }
-    return options;
+void PrintPaths(const marrowby::GameFolderChoice& folders) {
+    using marrowby::ResolveGamePath;
+    std::printf("data:   %s\n", folders.Data.c_str());
+    std::printf("saves:  %s\n", ResolveGamePath("\\SAVE").c_str());
+    std::printf("scores: %s\n", ResolveGamePath("\\BIN\\BAZ").c_str());
 }
 
 void PrintShellCommand(const std::vector<std::string>& argv) {
@@ -85,22 +56,41 @@ int main(int argc, char** argv) {
     using namespace marrowby;
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::string error;
+    std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     std::optional<ProgramOptions> options = ParseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "Qlan: %s\n%s", error.c_str(), Usage);
-        return 2;
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
+                     UsageLine(program).c_str());
+        return ExitUsage;
+    }
+    if (options->Help) {
+        std::printf("%s", HelpText(program).c_str());
+        return 0;
+    }
+    if (options->Version) {
+        std::printf("%s", VersionText(MARROWBY_COMMIT).c_str());
+        return 0;
+    }
+    GameFolderChoice folders = LocateGameFolders(MARROWBY_INSTALLED_DATA);
+    if (options->Paths) {
+        SetGameFolders(folders.Data, folders.Writable);
+        PrintPaths(folders);
+        return 0;
     }
     std::optional<std::vector<ScriptCommand>> script;
     if (options->Script) {
         script = ScriptDriver::Load(*options->Script, error);
         if (!script) {
             std::fprintf(stderr, "script: %s\n", error.c_str());
-            return 3;
+            return ExitScript;
         }
     }
-
-    std::error_code folderError;
-    SetGameFolder(std::filesystem::current_path(folderError));
+    if (!UseGameFolders(folders, error)) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
+        return 1;
+    }
+    // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
+    SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
     Application app(ApplicationOptions{"MRWB", options->Headless, options->ClockStart});
     // A headless run starts no desktop program: it prints what it would run.

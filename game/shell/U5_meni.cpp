@@ -5,6 +5,8 @@
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
 #include "game/outcome/u102_skor.h"
+#include "game/shell/CommandLine.h"
+#include "game/shell/HelpPage.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U82_porRaz.h"
@@ -15,7 +17,6 @@
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
-#include "platform/Shell.h"
 #include "platform/Sound.h"
 
 namespace marrowby {
@@ -46,7 +47,7 @@ void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
 }  // namespace
 
 std::string VersionCaption() {
-    return std::string("Version: ") + "1.70" + ".0." + "5";
+    return "Version: " + GameVersion();
 }
 
 TF_MENI::TF_MENI() : Form("TF_MENI") {
@@ -171,9 +172,9 @@ void TF_MENI::sbtScoreClick() {
     F_SKOR->ShowModal();
 }
 
-// Nothing is reported when the desktop has no program for the page.
+// When the desktop cannot open the guide, the player is told where the file is.
 void TF_MENI::sbtHelpClick() {
-    OpenWithAssociatedProgram("\\help\\help.htm");
+    OpenHelpPage();
 }
 
 // The about box: the message dialog with code 100.

@@ -120,7 +120,11 @@ TF_PORraz::TF_PORraz() : Form("TF_PORraz") {
     SetUpButton(BT1, "YES", 60, [this] { BT1Click(); });
     SetUpButton(BT2, "NO", DialogWidth - 60 - 90, [this] { BT2Click(); });
     SetUpButton(bt3, "OK", (DialogWidth - 90) / 2, [this] { bt3Click(); });
+    // Enter answers YES (or OK), Esc answers NO (or OK), as in every message box.
+    BT1.Default = true;
+    BT2.Cancel = true;
     bt3.Default = true;
+    bt3.Cancel = true;
     Memo1.SetBounds(20, 138, DialogWidth - 40, 46);
     Memo1.Lines = PictureCredits;
     Memo1.TabStop = false;

@@ -263,6 +263,15 @@ TEST(GameFolder, LauncherScriptPassesTheGameSwitchesToVidmode) {
     EXPECT_EQ(std::system(command.c_str()), 0) << "the script must be executable and succeed";
     std::vector<uint8_t> arguments = ReadBytes(root / "arguments");
     EXPECT_EQ(std::string(arguments.begin(), arguments.end()), "/w800|/h600|/b16|");
+
+    // Without a vidmode beside the game folder, the one on the PATH runs.
+    std::filesystem::create_directories(root / "path");
+    std::filesystem::rename(root / "vidmode", root / "path/vidmode");
+    std::filesystem::remove(root / "arguments");
+    std::string onPath = "PATH='" + (root / "path").string() + ":/usr/bin:/bin' " + command;
+    EXPECT_EQ(std::system(onPath.c_str()), 0);
+    arguments = ReadBytes(root / "path/arguments");
+    EXPECT_EQ(std::string(arguments.begin(), arguments.end()), "/w800|/h600|/b16|");
     std::filesystem::remove_all(root);
 }
 

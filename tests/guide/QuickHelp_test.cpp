@@ -33,6 +33,9 @@ TEST_F(QuickHelpOverMap, QuestionMarkShowsTheMapPictureAndAClickClosesIt) {
         "click sbtHelp\n"
         "expect-form TF_QHELP\n"
         "click 704 300\n"
+        "expect-form Tf_mapa\n"
+        "click sbtHelp\n"
+        "key Escape\n"
         "expect-form Tf_mapa\n");
     EXPECT_EQ(help->Tag, QuickHelpTags::Map);
     EXPECT_EQ(help->Color, Colors::Navy);

@@ -106,5 +106,19 @@ TEST_F(EscortScreen, ScrollsOneRowAtATimeUntilTheLastRowIsShown) {
     EXPECT_EQ(escort->Scroll(), 3);
 }
 
+TEST_F(EscortScreen, TheWheelScrollsTheRowsLikeTheButtons) {
+    const int hummerId = Game().CompanyUnits[SlotOf("Hummer")].CatalogId;
+    for (int i = 0; i < 10; ++i) ASSERT_NE(AddCompanyUnit(Game(), hummerId, 0, 0), 0);
+    Open();
+    const Point cell = EscortCellPlace(1, 0);
+    const std::string over = std::to_string(cell.X + 37) + " " + std::to_string(cell.Y + 37);
+    Run(*escort, "wheel " + over + " -2\n");
+    EXPECT_EQ(escort->Scroll(), 2);
+    Run(*escort, "wheel " + over + " -5\n");
+    EXPECT_EQ(escort->Scroll(), 3) << "the wheel stops at the last row too";
+    Run(*escort, "wheel " + over + " 9\n");
+    EXPECT_EQ(escort->Scroll(), 0);
+}
+
 }  // namespace
 }  // namespace marrowby::testing

@@ -103,5 +103,18 @@ TEST_F(FileDialogTest, OpenListsTheFolderAndInsistsOnAnExistingFile) {
     EXPECT_FALSE(answers[1]);  // cancelled
 }
 
+TEST_F(FileDialogTest, EscCancelsEvenWhileANameIsBeingTyped) {
+    auto answers = Answers(true,
+                           "click btAsk\n"
+                           "expect-form SaveDialog\n"
+                           "click edFileName\n"
+                           "type half a na\n"
+                           "key Escape\n"
+                           "expect-form TF_ASK\n");
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0]);
+    EXPECT_FALSE(std::filesystem::exists(game.Path() / "SAVE" / "half a na.sav"));
+}
+
 }  // namespace
 }  // namespace marrowby

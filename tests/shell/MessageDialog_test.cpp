@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "game/shell/U82_porRaz.h"
 #include "game/market/rules/Market.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
+#include "game/shell/U82_porRaz.h"
 #include "game/state/GameState.h"
 #include "platform/Application.h"
 #include "platform/HeadlessApp.h"
@@ -149,6 +149,28 @@ TEST_F(MessageDialog, QuestionsAnswerYesOrNoInTheTag) {
               DialogAnswers::No);
     EXPECT_EQ(Game().Player.DialogParams[0], 20);
     EXPECT_EQ(Game().Player.DialogParams[2], 950);
+}
+
+// Enter answers YES and Esc NO, as in every message box; a notice closes with either.
+TEST_F(MessageDialog, EnterConfirmsAndEscCancels) {
+    struct Case {
+        int code;
+        const char* key;
+        int answer;
+    };
+    const Case cases[] = {{10, "Return", DialogAnswers::Yes},
+                          {10, "Escape", DialogAnswers::No},
+                          {15, "Return", DialogAnswers::Ok},
+                          {15, "Escape", DialogAnswers::Ok}};
+    for (const Case& c : cases) {
+        asker.Code = c.code;
+        asker.First = CatalogIdOf("Hummer");
+        asker.Second = 1;
+        asker.Answer = -1;
+        Run(asker, std::string("click btAsk\nexpect-form TF_PORraz\nkey ") + c.key +
+                       "\nexpect-form AskingForm\n");
+        EXPECT_EQ(asker.Answer, c.answer) << c.code << " " << c.key;
+    }
 }
 
 // After a YES the next notice still answers 0: the tag is cleared when the dialog opens.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "tools/assetgen/BmpWriter.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/MapPictures.h"
 
@@ -23,6 +24,30 @@ bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
     }
     bool written = WriteManifestFiles(gameFolder);
     if (!WriteMapPictures(gameFolder)) return false;
+    return written;
+}
+
+namespace {
+bool IsPlayerFile(const std::string& gamePath) {
+    return gamePath.starts_with("\\SAVE\\") || gamePath.starts_with("\\BIN\\BAZ\\");
+}
+}  // namespace
+
+bool GeneratePlayerDefaults(const std::filesystem::path& folder) {
+    for (const char* playerFolder : {"SAVE", "BIN/BAZ"}) {
+        std::error_code error;
+        std::filesystem::create_directories(folder / playerFolder, error);
+        if (error) {
+            std::fprintf(stderr, "assetgen: cannot create %s: %s\n",
+                         (folder / playerFolder).c_str(), error.message().c_str());
+            return false;
+        }
+    }
+    bool written = true;
+    for (const Asset& asset : GameFolderManifest()) {
+        if (!asset.Make || !IsPlayerFile(asset.GamePath)) continue;
+        if (!WriteFileBytes(DiskPath(folder, asset.GamePath), asset.Make())) written = false;
+    }
     return written;
 }
 

@@ -9,4 +9,8 @@ namespace marrowby::assetgen {
 // standard error) when a file could not be written.
 bool GenerateGameFolder(const std::filesystem::path& gameFolder);
 
+// Writes only the defaults of the files the player makes (the name file and the empty score
+// tables under BIN\BAZ, an empty SAVE folder): what an installed game copies for each player.
+bool GeneratePlayerDefaults(const std::filesystem::path& folder);
+
 }  // namespace marrowby::assetgen

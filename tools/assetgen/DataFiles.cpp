@@ -16,11 +16,14 @@ constexpr int FirstScoreTable = 101;  // mission number + 100
 constexpr int LastScoreTable = 131;
 
 // A POSIX shell script under the game's Windows name: it passes the game's switches
-// ("/w800 /h600 /b16") on to vidmode, which lives beside the game folder's root.
+// ("/w800 /h600 /b16") on to vidmode, which lives beside the game folder's root (an installed
+// game links it there), or else on the PATH.
 constexpr std::string_view LauncherScript =
     "#!/bin/sh\n"
     "# Switches the display for Marrowby: passes the game's switches (/w /h /b) on to vidmode.\n"
-    "exec \"$(dirname \"$0\")/../../vidmode\" \"$@\"\n";
+    "beside=\"$(dirname \"$0\")/../../vidmode\"\n"
+    "if [ -x \"$beside\" ]; then exec \"$beside\" \"$@\"; fi\n"
+    "exec vidmode \"$@\"\n";
 
 void AppendNameRecord(std::vector<uint8_t>& file, std::string_view name) {
     name = name.substr(0, NameRecordLength);

@@ -67,7 +67,8 @@ character dies, the mission is lost.</li>
 <li>Type your name and your company's name (or pick one from the list) and press <b>Confirm</b>.</li>
 <li>Read the <b>briefing</b>, then click anywhere to reach the world map.</li>
 </ol>
-<p><b>Load Game</b> continues a saved game; saved games live in the <code>SAVE</code> folder.</p>
+<p><b>Load Game</b> continues a saved game; saved games live in the <code>SAVE</code> folder
+(see <a href="#keys">where your games are kept</a>).</p>
 
 <h2 id="map">2. The world map</h2>
 <p>The world map is the centre of the game: every other screen opens from it and returns to it.
@@ -227,13 +228,22 @@ ten best for that mission. The score tables can be sent by mail from the score s
 </ul>
 
 <h2 id="keys">12. Screen and keys</h2>
-<ul>
-<li>The game uses an 800&times;600 screen. <kbd>Alt</kbd>+<kbd>Enter</kbd> or <kbd>F11</kbd> switches between
-a window and full screen.</li>
-<li>The <b>?</b> buttons show a quick help picture of the screen you are on; <b>MORE HELP</b> opens this
-page.</li>
-<li><kbd>Esc</kbd> skips the intro.</li>
-</ul>
+<p>The game uses an 800&times;600 screen, scaled into its window. The <b>?</b> buttons show a quick
+help picture of the screen you are on; <b>MORE HELP</b> opens this page.</p>
+<table>
+<tr><th>Key</th><th>What it does</th></tr>
+<tr><td><kbd>Alt</kbd>+<kbd>Enter</kbd> or <kbd>F11</kbd></td><td>switches between a window and full screen</td></tr>
+<tr><td><kbd>F12</kbd></td><td>saves a screenshot (a PNG named with the date and time) into the <code>screenshots</code> folder beside your saved games</td></tr>
+<tr><td><kbd>Ctrl</kbd>+<kbd>M</kbd></td><td>turns the sound off and on again; the game remembers it</td></tr>
+<tr><td><kbd>Esc</kbd></td><td>cancels a dialog; skips the intro</td></tr>
+<tr><td><kbd>Enter</kbd></td><td>confirms a dialog</td></tr>
+<tr><td><kbd>Tab</kbd></td><td>moves to the next field of a dialog</td></tr>
+<tr><td>mouse wheel</td><td>scrolls lists and tables</td></tr>
+</table>
+<h3>Where your games are kept</h3>
+<p>An installed game keeps your saved games, score tables, names, screenshots and settings in
+<code>~/.local/share/marrowby/</code> (or under <code>$XDG_DATA_HOME</code> when set). A game
+run from a folder you own keeps them in that folder. <code>marrowby --paths</code> shows where.</p>
 </main>
 </body>
 </html>
