@@ -11,6 +11,7 @@
 #include "game/state/Country.h"
 #include "game/state/Format.h"
 #include "game/state/GameState.h"
+#include "game/state/Stations.h"
 #include "platform/Application.h"
 
 namespace marrowby {
@@ -25,16 +26,11 @@ constexpr int TypeNameLeft = 335, LocationLeft = 380, ProfitRight = 505, TotalLe
 constexpr int NewsLeft = 20, NewsTextLeft = 104, NewsLineRight = 300, NewsStep = 14;
 constexpr int ActivityTop = 215, ActivityLine = 12, ActivityLeft = 10, PortraitSize = 22;
 
-std::string CountryName(const GameState& game, int country) {
-    if (!IsCountry(country)) return "";
-    std::string name = game.Country(country).Name.Str();
+// The report's lines run on after a name, so a blank the table keeps after one is dropped.
+std::string TrimmedCountryName(const GameState& game, int country) {
+    std::string name = CountryName(game, country);
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
-}
-
-std::string StationTypeName(const GameState& game, int type) {
-    if (type < 1 || type > StationTypeCount) return "";
-    return game.StationTypes[type].Name.Str();
 }
 
 void TextRightAligned(Canvas& canvas, int right, int y, const std::string& text) {
@@ -67,8 +63,8 @@ class EndOfDayOnScreen final : public EndOfDayScreens {
 }  // namespace
 
 std::string NewsText(const GameState& game, const NewsItem& item) {
-    const std::string country = CountryName(game, item.Country);
-    const std::string partner = CountryName(game, game.Country(item.Country).Opponent);
+    const std::string country = TrimmedCountryName(game, item.Country);
+    const std::string partner = TrimmedCountryName(game, game.Country(item.Country).Opponent);
     switch (item.NewStatus) {
         case StatusNormal:
             return "situation restored in " + country;
@@ -143,7 +139,7 @@ void TF_noviDan::DrawStationProfit(Canvas& canvas) {
         const int y = TableTop + int(k) * rowHeight;
         DrawStationIcon(canvas, TableLeft - 1, y, row.Type);
         canvas.TextOut(TypeNameLeft, y, StationTypeName(game, row.Type));
-        canvas.TextOut(LocationLeft, y, CountryName(game, row.Country));
+        canvas.TextOut(LocationLeft, y, TrimmedCountryName(game, row.Country));
         TextRightAligned(canvas, ProfitRight, y, FormatMoney(row.Profit));
         sum += row.Profit;
     }
@@ -200,15 +196,16 @@ void TF_noviDan::DrawEnemyActivity(Canvas& canvas) {
                 canvas.StretchDraw(Rect::FromSize(ActivityLeft, y, PortraitSize, PortraitSize),
                                    portrait);
         }
-        const std::string observer = CountryName(game, move.Observer);
+        const std::string observer = TrimmedCountryName(game, move.Observer);
         const int observerType =
             IsCountry(move.Observer) ? game.Country(move.Observer).StationType : 0;
         canvas.TextOut(ActivityLeft + PortraitSize + 4, y,
                        "From " + observer + " " + StationTypeName(game, observerType) + ":");
         const std::string leaderName = IsCatalogId(leader) ? game.Entry(leader).Name.Str() : "";
-        const std::string what = move.Sighting == SightingDeparture
-                                     ? leaderName + " has left " + CountryName(game, move.From)
-                                     : leaderName + " arrived in " + CountryName(game, move.To);
+        const std::string what =
+            move.Sighting == SightingDeparture
+                ? leaderName + " has left " + TrimmedCountryName(game, move.From)
+                : leaderName + " arrived in " + TrimmedCountryName(game, move.To);
         canvas.TextOut(ActivityLeft + PortraitSize + 24, y + ActivityLine, what);
         line += 2;
     }

@@ -30,10 +30,6 @@ std::string UnitSubtypeAndName(const GameState& game, int32_t id) {
     return SubtypeName(game, entry.Group, entry.Subtype) + " " + entry.Name.Str();
 }
 
-std::string CountryName(const GameState& game, int32_t country) {
-    return IsCountry(country) ? game.Country(country).Name.Str() : std::string();
-}
-
 constexpr const char* MakerNotice = "Made by the Marrowby team";
 
 // Where the pictures of the game come from.

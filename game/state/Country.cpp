@@ -146,4 +146,8 @@ std::string BankName(const GameState& game, int country) {
     return name.substr(0, BankNameLength);
 }
 
+std::string CountryName(const GameState& game, int country) {
+    return IsCountry(country) ? game.Country(country).Name.Str() : std::string();
+}
+
 }  // namespace marrowby

@@ -161,5 +161,7 @@ std::string StatusText(int value, bool company);
 std::string RegionName(int region);
 // The name of a country's central bank.
 std::string BankName(const GameState& game, int country);
+// A country's name; empty for a number that names no country.
+std::string CountryName(const GameState& game, int country);
 
 }  // namespace marrowby

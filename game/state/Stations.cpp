@@ -96,4 +96,9 @@ int32_t CompanyProfit(const GameState& game) {
     return static_cast<int32_t>(static_cast<uint32_t>(total));
 }
 
+std::string StationTypeName(const GameState& game, int type) {
+    return type >= 1 && type <= StationTypeCount ? game.StationTypes[type].Name.Str()
+                                                 : std::string();
+}
+
 }  // namespace marrowby

@@ -22,6 +22,8 @@ bool CreateStation(GameState& game, int country, int type, bool newSlot);
 void ClearStation(GameState& game, int slot);
 // Removes a station and its country's link to it.
 void ClearStationLink(GameState& game, int slot);
+// "Office" ... "Base" for types 1..5; empty for any other type.
+std::string StationTypeName(const GameState& game, int type);
 // Cash + cargo + unit values + station prices - the capital at the mission's start.
 int32_t CompanyProfit(const GameState& game);
 

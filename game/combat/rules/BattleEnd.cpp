@@ -22,15 +22,9 @@ namespace {
 
 constexpr int StatusLossForRobbery = 70;
 
-std::string CountryName(const GameState& game, int country) {
-    return IsCountry(country) ? game.Country(country).Name.Str() : std::string();
-}
-
-std::string StationTypeName(const GameState& game, int slot) {
-    if (!IsStationSlot(slot)) return {};
-    const int type = game.Stations[slot].Type;
-    return type >= 1 && type <= StationTypeCount ? game.StationTypes[type].Name.Str()
-                                                 : std::string();
+// The type name of the station in record `slot`.
+std::string StationNameAt(const GameState& game, int slot) {
+    return IsStationSlot(slot) ? StationTypeName(game, game.Stations[slot].Type) : std::string();
 }
 
 void PlayerTargetLost(Battle& battle) {
@@ -38,8 +32,7 @@ void PlayerTargetLost(Battle& battle) {
     const CombatRecord& combat = game.Combat;
     if (combat.StationBattle != 0) {
         battle.View.ShowMessage("Your " + CountryName(game, combat.Country) + " " +
-                                StationTypeName(game, combat.StationIndex) + "\n" +
-                                " is destroyed");
+                                StationNameAt(game, combat.StationIndex) + "\n" + " is destroyed");
         ClearStationLink(game, combat.StationIndex);
         return;
     }
@@ -179,7 +172,7 @@ void PostBattleCapacityCheck(Battle& battle) {
         std::string text = "No free capacity for:\n" + entry.Name.Str() + "\n";
         if (combat.StationBattle != 0)
             text += "in " + CountryName(game, combat.Country) + " " +
-                    StationTypeName(game, combat.StationIndex) + "\n";
+                    StationNameAt(game, combat.StationIndex) + "\n";
         text += "Unit sold for " + FormatMoney(entry.Price);
         battle.View.ShowMessage(text);
         game.Player.Cash += entry.Price;

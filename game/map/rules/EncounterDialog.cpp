@@ -16,10 +16,6 @@ namespace {
 
 using Q = EncounterCase;
 
-std::string CountryName(const GameState& game, int country) {
-    return IsCountry(country) ? std::string(game.Country(country).Name.View()) : std::string();
-}
-
 const StationRec* BattleStation(const GameState& game) {
     const int slot = game.Combat.StationIndex;
     return IsStationSlot(slot) && game.Stations[slot].Type != 0 ? &game.Stations[slot] : nullptr;
@@ -27,8 +23,7 @@ const StationRec* BattleStation(const GameState& game) {
 
 std::string StationName(const GameState& game) {
     const StationRec* station = BattleStation(game);
-    return station != nullptr ? std::string(game.StationTypes[station->Type].Name.View())
-                              : std::string();
+    return station != nullptr ? StationTypeName(game, station->Type) : std::string();
 }
 
 std::string StationCountryName(const GameState& game) {

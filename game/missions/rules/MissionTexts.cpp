@@ -6,6 +6,7 @@
 
 #include "game/state/Format.h"
 #include "game/state/GameState.h"
+#include "game/state/Stations.h"
 
 namespace marrowby {
 
@@ -13,11 +14,6 @@ namespace {
 
 std::string CatalogName(const GameState& game, int id) {
     return IsDefinedEntry(game, id) ? game.Entry(id).Name.Str() : std::string();
-}
-
-std::string StationTypeName(const GameState& game, int type) {
-    return type >= 1 && type <= StationTypeCount ? game.StationTypes[type].Name.Str()
-                                                 : std::string();
 }
 
 std::string MainPart(const GameState& game, int type, int target, int goal) {
