@@ -13,13 +13,23 @@ mkdir -p "$SHOTS"
 Xvfb ":$DISPLAY_NUMBER" -screen 0 1920x1280x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 XVFB=$!
 GAME=
+WM=
 cleanup() {
     kill "$GAME" 2>/dev/null && wait "$GAME" 2>/dev/null || true
+    [ -z "$WM" ] || kill "$WM" 2>/dev/null || true
     kill "$XVFB" 2>/dev/null || true
 }
 trap cleanup EXIT
 export DISPLAY=":$DISPLAY_NUMBER" SDL_AUDIODRIVER=dummy
 sleep 1
+# Fullscreen is granted by a window manager; a bare X server keeps the window as it is.
+if command -v openbox >/dev/null; then
+    openbox >/dev/null 2>&1 &
+    WM=$!
+    sleep 1
+else
+    echo "no window manager (openbox) found: the fullscreen part will not change the window"
+fi
 cd "$BUILD/game"
 ./Qlan >"$SHOTS/game.log" &
 GAME=$!
@@ -65,6 +75,9 @@ open_robbery() {
     sleep 1
     click 700 379                # Rob Bank
     sleep 1.5
+    click 302 375                # "YES": ready to rob
+    click 400 215                # the dialog's task line: on to the board
+    sleep 1
 }
 deploy_three() {
     drag 69 515 315 68
@@ -89,12 +102,14 @@ for turn in 1 2 3; do click 523 517; sleep 2; done   # FIGHT
 shot 03-scaled-during.png
 
 # Fullscreen: the whole display, the screen scaled and centred.
-xdotool key --window "$WINDOW" F11
+# Keys sent to a window are marked as sent and the game ignores them: type into the focus.
+xdotool windowactivate --sync "$WINDOW" 2>/dev/null || xdotool windowfocus --sync "$WINDOW"
+xdotool key F11
 sleep 1.5
 measure_window
 shot 04-fullscreen.png
 drag 315 68 93 68               # the front unit of lane 1 back to the rear
 shot 05-fullscreen-moved.png
-for turn in 4 5 6 7 8 9 10 11; do click 523 517; sleep 2; xdotool key --window "$WINDOW" Return; done
+for turn in 4 5 6 7 8 9 10 11; do click 523 517; sleep 2; xdotool key Return; done
 shot 06-fullscreen-after.png
 echo "screenshots in $SHOTS"
