@@ -58,9 +58,25 @@ void LetScreenSettle(int ms) {
     if (ms > 0) Delay(ms);
 }
 
-void DrawHintOnStation(Canvas& canvas) {
-    DrawTutorialArrow(canvas, {220, 370}, ArrowDirection::Down);
-    DrawTutorialHint(canvas, 60, 300, "click `Close` to return to map");
+// Our market and station screens keep their close buttons elsewhere than the first layout the
+// tour was drawn for, so these two hints point at the buttons themselves: from the left at a
+// button low on the screen (the market's lists fill the space above it), from below at one high
+// on it.
+void PointAtButton(Canvas& canvas, const Control& button, const char* text) {
+    constexpr int ArrowLength = 50, Gap = 4;
+    SetArialFont(canvas, 12, true, Colors::Red);
+    const int textWidth = canvas.TextWidth(text), textHeight = canvas.TextHeight(text);
+    if (button.Top > 300) {
+        const TourPoint tip{button.Left - Gap, button.Top + button.Height / 2};
+        DrawTutorialArrow(canvas, tip, ArrowDirection::Right);
+        DrawTutorialHint(canvas, tip.X - ArrowLength - Gap - textWidth, tip.Y - textHeight / 2,
+                         text);
+    } else {
+        const TourPoint tip{button.Left + button.Width / 2, button.Top + button.Height + Gap};
+        DrawTutorialArrow(canvas, tip, ArrowDirection::Up);
+        DrawTutorialHint(canvas, std::max(2, tip.X - textWidth / 2), tip.Y + ArrowLength + Gap,
+                         text);
+    }
 }
 
 void DrawHint(TourHint hint) {
@@ -85,13 +101,13 @@ void DrawHint(TourHint hint) {
             }
             break;
         case TourHint::MarketClose:
-            if (F_BUY) {
-                DrawTutorialArrow(F_BUY->GetCanvas(), {745, 22}, ArrowDirection::Up);
-                DrawTutorialHint(F_BUY->GetCanvas(), 575, 45, "click `close` to return to map");
-            }
+            if (F_BUY)
+                PointAtButton(F_BUY->GetCanvas(), F_BUY->btCLOSE, "click `close` to return to map");
             break;
         case TourHint::StationClose:
-            if (F_BAZA) DrawHintOnStation(F_BAZA->GetCanvas());
+            if (F_BAZA)
+                PointAtButton(F_BAZA->GetCanvas(), F_BAZA->sbtClose,
+                              "click `Close` to return to map");
             break;
         case TourHint::StationTransfer:
             if (F_BAZA) F_BAZA->ShowTransferCaptionOnly();
