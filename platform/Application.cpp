@@ -118,8 +118,9 @@ void Application::ToggleFullscreen() {
 void Application::Delay(int ms) {
     Present();
     if (ms <= 0 || terminated_) return;
+    AnswerWindowManager();
     if (clock_->IsVirtual()) {
-        clock_->Sleep(static_cast<uint32_t>(ms));
+        if (!terminated_) clock_->Sleep(static_cast<uint32_t>(ms));
         return;
     }
     constexpr uint64_t Slice = 10;

@@ -175,7 +175,7 @@ const std::vector<TourPage>& PageTable() {
           {P, "You can upgrade station to a bigger station type"}}},
         {42,
          "",
-         {{P, "Station can contain your company units"},
+         {{H, "Station can contain your company units"},
           {P, "Units in station:"},
           {P, "- protect station from various forms of attack"},
           {P, "  (police, legal, army, criminal attacks)"},
