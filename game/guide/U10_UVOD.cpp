@@ -1,6 +1,8 @@
 // The intro pages.
 #include "game/guide/U10_UVOD.h"
 
+#include <algorithm>
+
 #include "game/guide/rules/IntroPages.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
@@ -75,7 +77,9 @@ void TF_UVOD::FormPaint() {
     canvas.FillRect(Rect::FromSize(0, 0, ClientWidth(), ClientHeight()));
     SetIntroFont(canvas, 8);
     canvas.Font.Color = Colors::Red;
-    canvas.TextOut(745, 2, "Esc to skip");
+    // Our font runs a little wider than the one the page was laid out for: keep it on screen.
+    const char* skip = "Esc to skip";
+    canvas.TextOut(std::min(745, 798 - canvas.TextWidth(skip)), 2, skip);
     canvas.Brush.Style = BrushStyle::Clear;
 
     FadeInQuestion(canvas);
