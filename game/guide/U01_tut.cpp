@@ -124,7 +124,7 @@ void SwitchMapTimerOn() {
 
 TF_tut::TF_tut() : Form("TF_tut") {
     Border = BorderStyle::None;
-    Position = FormPosition::ScreenCenter;
+    Position = FormPosition::Designed;  // each stage places the page itself
     Color = PageFace;
     SetClientSize(360, 200);
     sbtClose.Caption = "Quit Tutorial";
@@ -137,24 +137,27 @@ TF_tut::TF_tut() : Form("TF_tut") {
 // The stage decides the place: the first page of a screen stands in the middle, the combat's
 // victory page beside the board; pages later in a stage move where their click put them.
 void TF_tut::FormShow() {
+    FitToPage();
     switch (PlacementForStage(Tag)) {
         case TourPlacement::Centred:
-            Position = FormPosition::ScreenCenter;
+            Left = (ScreenWidth - ClientWidth()) / 2;
+            Top = (ScreenHeight - ClientHeight()) / 2;
             break;
         case TourPlacement::RightOfBoard:
-            Position = FormPosition::Designed;
+            Left = 740 - ClientWidth();
+            Top = 100;
             break;
         case TourPlacement::Unchanged:
             break;
     }
-    FitToPage();
-    if (PlacementForStage(Tag) == TourPlacement::RightOfBoard) {
-        Left = 740 - ClientWidth();
-        Top = 100;
-    }
-    PlaceOnScreen();
-    Position = FormPosition::Designed;
+    KeepOnScreen();
     Invalidate();
+}
+
+// A page never leaves the screen, however large its lines made it.
+void TF_tut::KeepOnScreen() {
+    Left = std::clamp(Left, 0, std::max(0, ScreenWidth - ClientWidth()));
+    Top = std::clamp(Top, 0, std::max(0, ScreenHeight - ClientHeight()));
 }
 
 // The page's lines decide its size; a size the tour asks for is kept when the lines fit in it.
@@ -266,9 +269,7 @@ void TF_tut::ShowPage(int page, const TourClick& how) {
                       std::max(ClientHeight(), how.Resize->Height));
         PlaceQuitButton();
     }
-    // A page never leaves the screen.
-    Left = std::clamp(Left, 0, std::max(0, ScreenWidth - ClientWidth()));
-    Top = std::clamp(Top, 0, std::max(0, ScreenHeight - ClientHeight()));
+    KeepOnScreen();
     Invalidate();
 }
 

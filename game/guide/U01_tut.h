@@ -24,6 +24,7 @@ class TF_tut : public Form {
     void ShowPage(int page, const TourClick& how);
     void FitToPage();
     void PlaceQuitButton();
+    void KeepOnScreen();
     void PaintRows(Canvas& canvas, const TourPage& page);
     void PaintGuide(Canvas& canvas);
     void CloseStage(const TourClick& click);
