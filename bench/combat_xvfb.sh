@@ -21,7 +21,7 @@ trap cleanup EXIT
 export DISPLAY=":$DISPLAY_NUMBER" SDL_AUDIODRIVER=dummy
 sleep 1
 cd "$BUILD/game"
-./Qlan >"$SHOTS/game.log" &
+./Qlan --skip-intro >"$SHOTS/game.log" &
 GAME=$!
 WINDOW=$(timeout 10 xdotool search --sync --name '^MRWB$' | head -1)
 sleep 1
