@@ -9,7 +9,6 @@
 #include "game/shell/U_rezol.h"
 #include "game/shell/UnitPictures.h"
 #include "platform/Application.h"
-#include "platform/ScreenDevice.h"
 
 namespace marrowby {
 
@@ -65,7 +64,7 @@ void TF_UVOD::FormCreate() {
 // Every showing starts on page 1 and tells the menu the intro has been seen.
 void TF_UVOD::FormActivate() {
     IntroFlag = false;
-    SetFontScaleFactor(FontFactorForPixelsPerInch(QueryScreenDevice().PixelsPerInch));
+    SetFontScaleFactor(FontFactorForPixelsPerInch(ScreenDevice().PixelsPerInch));
     BitBt.Font.SetSize(11);  // 15 pixels
     page_ = 1;
 }

@@ -2,8 +2,11 @@
 // animation and offering one answer that leads on.
 #pragma once
 
+#include <functional>
+
 #include "platform/BitmapButton.h"
 #include "platform/Form.h"
+#include "platform/ScreenDevice.h"
 
 namespace marrowby {
 
@@ -20,6 +23,8 @@ class TF_UVOD : public Form {
     void BitBtClick();
 
     int CurrentPage() const { return page_; }
+    // The screen whose logical pixels per inch set the font scale (tests give their own).
+    std::function<ScreenInfo()> ScreenDevice = QueryScreenDevice;
 
   private:
     void FadeInQuestion(Canvas& canvas);
