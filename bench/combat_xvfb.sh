@@ -31,7 +31,7 @@ else
     echo "no window manager (openbox) found: the fullscreen part will not change the window"
 fi
 cd "$BUILD/game"
-./Qlan >"$SHOTS/game.log" &
+./Qlan --skip-intro >"$SHOTS/game.log" &
 GAME=$!
 WINDOW=$(timeout 10 xdotool search --sync --name '^MRWB$' | head -1)
 sleep 1

@@ -18,7 +18,7 @@ trap cleanup EXIT
 export DISPLAY=":$DISPLAY_NUMBER" SDL_AUDIODRIVER=dummy
 sleep 1
 cd "$BUILD/game"
-./Qlan >/dev/null &
+./Qlan --skip-intro >/dev/null &
 GAME=$!
 WINDOW=$(timeout 10 xdotool search --sync --name '^MRWB$' | head -1)
 sleep 1

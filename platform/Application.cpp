@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
@@ -111,9 +112,33 @@ void Application::ToggleFullscreen() {
     dirty_ = true;
 }
 
+// Input waits in the queue until the animation is over, but the window keeps answering the
+// desktop: an uncovered window is shown again and a request to close is taken at once (the
+// rest of the animation then runs without waiting).
 void Application::Delay(int ms) {
     Present();
-    if (ms > 0) clock_->Sleep(static_cast<uint32_t>(ms));
+    if (ms <= 0 || terminated_) return;
+    AnswerWindowManager();
+    if (clock_->IsVirtual()) {
+        if (!terminated_) clock_->Sleep(static_cast<uint32_t>(ms));
+        return;
+    }
+    constexpr uint64_t Slice = 10;
+    const uint64_t end = clock_->TickCount() + static_cast<uint64_t>(ms);
+    for (uint64_t now = clock_->TickCount(); now < end && !terminated_; now = clock_->TickCount()) {
+        AnswerWindowManager();
+        clock_->Sleep(static_cast<uint32_t>(std::min(Slice, end - now)));
+    }
+}
+
+void Application::AnswerWindowManager() {
+    SDL_PumpEvents();
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) Terminate(0);
+    bool shown = false;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
+        shown = true;
+    if (shown && display_) display_->Present(screen_);
 }
 
 void Application::Compose() {

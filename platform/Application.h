@@ -61,7 +61,8 @@ class Application {
     void Minimize();
     void ToggleFullscreen();
 
-    // Presents the screen, then lets `ms` pass without handling any input.
+    // Presents the screen, then lets `ms` pass without handling any input; the window still
+    // answers the desktop meanwhile (it is shown again when uncovered, and closes on request).
     void Delay(int ms);
     // Puts the forms together on the logical screen and shows it in the window.
     void Present();
@@ -94,6 +95,8 @@ class Application {
 
   private:
     bool HandleOneMessage();
+    // Window and quit events only; input stays queued.
+    void AnswerWindowManager();
     void Idle();
     void WaitForEvent();
     bool DispatchEvent(const SDL_Event& event);

@@ -62,6 +62,7 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
                    : "wait needs a number of milliseconds";
     }
     if (verb == "quit") return words.empty() ? "" : "quit takes no argument";
+    if (verb == "click-form") return words.empty() ? "" : "click-form takes no argument";
     if (verb == "if-form") {
         if (words.size() < 2) return "if-form needs NAME COMMAND";
         std::string nestedLine =

@@ -273,6 +273,10 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
         if (top && top->Name() == words[0]) Execute(*command.Nested);
     } else if (verb == "shot") {
         Shot(command);
+    } else if (verb == "click-form") {
+        // The middle of the topmost form, wherever it stands (pages that move about).
+        Rect area = TopForm(command).ClientScreenRect();
+        input_.Click(Point{area.Left + area.Width() / 2, area.Top + area.Height() / 2});
     } else if (verb == "quit") {
         app_.Terminate(0);
     }

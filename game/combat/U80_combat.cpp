@@ -9,6 +9,7 @@
 #include "game/combat/rules/CombatRecord.h"
 #include "game/combat/rules/ComputerForces.h"
 #include "game/combat/rules/Turns.h"
+#include "game/guide/U01_tut.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/shell/ClockPanel.h"
 #include "game/shell/ProgramFlags.h"
@@ -37,8 +38,10 @@ void Refuse(const char* text) {
     Game().Ui->ShowMessage(text);
 }
 
-// The tutorial screen joins here; until it exists no page is shown.
-void ShowTutorialPage(int) {}
+// The tour explains the board after the encounter dialog and again after the deployment.
+void ShowTutorialPage(int page) {
+    if (ScreenPageDue(TutorialStage(), page)) ShowTutorialStage(page);
+}
 
 std::string EscortTitle(const GameState& game) {
     const CombatRecord& combat = game.Combat;

@@ -6,6 +6,7 @@
 
 #include "game/combat/RunEncounter.h"
 #include "game/combat/rules/BattleSetup.h"
+#include "game/guide/U01_tut.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/MapPainter.h"
 #include "game/map/MapPanels.h"
@@ -24,6 +25,7 @@
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
+#include "game/shell/u99_svi.h"
 #include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
@@ -82,6 +84,7 @@ Tf_mapa::Tf_mapa() : Form("Tf_mapa") {
 void Tf_mapa::SetUpControls() {
     sbtHelp.Hint = "Quick Help";
     SetUpButton(sbtHelp, "?", "Quick Help", 748, 4, 22, 20, [this] { sbtHelpClick(); });
+    SetUpButton(sbtSVI, "SVI", "Catalog overview", 706, 4, 36, 20, [this] { sbtSVIClick(); });
     btMINIMIZE.Caption = "_";
     btMINIMIZE.SetBounds(774, 4, 22, 20);
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
@@ -147,7 +150,13 @@ void Tf_mapa::SetUpRegionLabel(Label& label, int region, int x, int y, int width
     label.SetBounds(x, y, std::max(width, label.Width), std::max(height, label.Height));
     label.Cursor = CursorKind::Cross;
     label.OnClick = [this, region] {
-        if (Game().Player.MapMode == WorldMapView) ShowView(region);
+        if (Game().Player.MapMode != WorldMapView) return;
+        ShowView(region);
+        // The tour explains the region maps on the Americas, where the company stands.
+        constexpr int AmericasRegion = 2, ContinentTourPage = 25;
+        if (region == AmericasRegion && TutorialFlag &&
+            ScreenPageDue(TutorialStage(), ContinentTourPage))
+            ShowTutorialStage(ContinentTourPage);
     };
 }
 
@@ -171,6 +180,8 @@ void Tf_mapa::FormShow() {
     LoadBaseMap(WorldMapView);
     RefreshButtons();
     SetStationGlyph();
+    Timer1.SetEnabled(TutorialFlag);
+    sbtSVI.Visible = !DeveloperSwitch;
 }
 
 void Tf_mapa::FormClose(CloseAction&) {
@@ -316,9 +327,14 @@ void Tf_mapa::FormMouseMove(ShiftState, int x, int y) {
     Cursor = over ? CursorKind::Cross : CursorKind::Default;
 }
 
-// The tutorial's pages and hints are shown from here once the tutorial is part of the game.
+// While the tour runs the timer keeps looking at its stage: it shows the map's pages and
+// redraws the hints that say where to click; without the tour it switches itself off.
 void Tf_mapa::Timer1Timer() {
-    Timer1.SetEnabled(false);
+    if (!TutorialFlag) {
+        Timer1.SetEnabled(false);
+        return;
+    }
+    if (Application::Instance().TopForm() == this) TutorialMapTick();
 }
 
 // --- Buttons -----------------------------------------------------------------------------------
@@ -433,6 +449,10 @@ void Tf_mapa::sbtMenuClick() {
     Close();
     Application::Instance().ProcessMessages();
     if (F_MENI) F_MENI->Show();
+}
+
+void Tf_mapa::sbtSVIClick() {
+    if (F_ALL) F_ALL->ShowModal();
 }
 
 void Tf_mapa::sbtHelpClick() {

@@ -28,6 +28,7 @@ class Tf_mapa : public Form {
     SpeedButton sbtSave{*this, "sbtSave"};
     SpeedButton sbtMenu{*this, "sbtMenu"};
     SpeedButton sbtHelp{*this, "sbtHelp"};
+    SpeedButton sbtSVI{*this, "sbtSVI"};  // the developer's catalog overview
     Button btMINIMIZE{*this, "btMINIMIZE"};
 
     Panel panelDugmici{*this, "panelDugmici"};
@@ -69,6 +70,7 @@ class Tf_mapa : public Form {
     void sbtSaveClick();
     void sbtMenuClick();
     void sbtHelpClick();
+    void sbtSVIClick();
     void btMINIMIZEClick();
 
     // Shows the view (10 the world, 1..6 a region) and redraws the map.

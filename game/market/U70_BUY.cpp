@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "game/guide/U01_tut.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/market/U71_dolar.h"
 #include "game/market/rules/CompanyPurchase.h"
@@ -12,6 +13,7 @@
 #include "game/market/rules/WorldPrices.h"
 #include "game/market/u72_kupiSebi.h"
 #include "game/shell/LevelMarks.h"
+#include "game/shell/ProgramFlags.h"
 #include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/StatusPanel.h"
@@ -23,6 +25,10 @@
 #include "platform/Application.h"
 
 namespace marrowby {
+
+namespace {
+constexpr int MarketTourPage = 30;
+}  // namespace
 
 TF_BUY* F_BUY = nullptr;
 
@@ -163,7 +169,19 @@ TF_BUY::TF_BUY() : Form("TF_BUY") {
     sbtHelp.OnClick = [this] { sbtHelpClick(); };
 }
 
+// While the tour runs, the market is explained once the screen is up.
+void TF_BUY::FormShow() {
+    Timer1.SetEnabled(TutorialFlag);
+}
+
+void TF_BUY::Timer1Timer() {
+    Timer1.SetEnabled(false);
+    if (Visible() && ScreenPageDue(TutorialStage(), MarketTourPage))
+        ShowTutorialStage(MarketTourPage);
+}
+
 void TF_BUY::FormCreate() {
+    Timer1.OnTimer = [this] { Timer1Timer(); };
     dg1.Background = &KeptPicture("\\SLI\\SCR\\CARGOBUY.BMP");
 }
 

@@ -9,6 +9,7 @@
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"
+#include "platform/Timer.h"
 
 namespace marrowby {
 
@@ -33,7 +34,11 @@ class TF_BUY : public Form {
     Button btMINIMIZE{*this, "btMINIMIZE"};
     SpeedButton sbtHelp{*this, "sbtHelp"};
 
+    Timer Timer1{"Timer1", 500, false};
+
     void FormCreate() override;
+    void FormShow() override;
+    void Timer1Timer();
     void FormPaint() override;
     void FormClick() override;
 

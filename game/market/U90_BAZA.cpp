@@ -3,10 +3,12 @@
 
 #include <algorithm>
 
+#include "game/guide/U01_tut.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/market/StationStrengths.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/rules/StationDeals.h"
+#include "game/shell/ProgramFlags.h"
 #include "game/shell/ScreenActions.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/StatusPanel.h"
@@ -20,6 +22,10 @@
 #include "platform/Application.h"
 
 namespace marrowby {
+
+namespace {
+constexpr int StationTourPage = 40;
+}  // namespace
 
 TF_BAZA* F_BAZA = nullptr;
 
@@ -107,6 +113,26 @@ TF_BAZA::TF_BAZA() : Form("TF_BAZA") {
     btMINIMIZE.Caption = "_";
     btMINIMIZE.SetBounds(776, 2, 20, 18);
     btMINIMIZE.OnClick = [this] { btMINIMIZEClick(); };
+    Timer1.OnTimer = [this] { Timer1Timer(); };
+}
+
+// While the tour runs, the station is explained once the screen is up.
+void TF_BAZA::FormShow() {
+    Timer1.SetEnabled(TutorialFlag);
+}
+
+void TF_BAZA::Timer1Timer() {
+    Timer1.SetEnabled(false);
+    if (Visible() && ScreenPageDue(TutorialStage(), StationTourPage))
+        ShowTutorialStage(StationTourPage);
+}
+
+void TF_BAZA::ShowTransferCaptionOnly() {
+    transfer_ = false;
+    pn0.Visible = false;
+    pnTRANS.Visible = false;
+    sbtTransferUnits.Caption = "Transfer Units";
+    Invalidate();
 }
 
 void TF_BAZA::PrepareStationScreen() {

@@ -9,6 +9,7 @@
 #include "platform/Form.h"
 #include "platform/Panel.h"
 #include "platform/SpeedButton.h"
+#include "platform/Timer.h"
 
 namespace marrowby {
 
@@ -27,7 +28,11 @@ class TF_BAZA : public Form {
     SpeedButton sbtClose{*this, "sbtClose"};
     Button btMINIMIZE{*this, "btMINIMIZE"};
 
+    Timer Timer1{"Timer1", 500, false};
+
+    void FormShow() override;
     void FormPaint() override;
+    void Timer1Timer();
     void FormMouseDown(MouseButton button, ShiftState shift, int x, int y) override;
     void sbtTransferUnitsClick();
     void sbtImproveBaseClick();
@@ -42,6 +47,8 @@ class TF_BAZA : public Form {
     // Fills the screen's state for the current country's station (before it is shown and after
     // an improvement).
     void PrepareStationScreen();
+    // The tour explains the transfer: the button reads "Transfer Units", the panels hide.
+    void ShowTransferCaptionOnly();
 
     static constexpr int EscortPlaceCount = 50;
     static constexpr int StationPlaceCount = 10;

@@ -11,6 +11,7 @@
 #include "game/shell/ScreenControls.h"
 #include "game/shell/ScreenText.h"
 #include "game/shell/TheGame.h"
+#include "game/shell/U5_meni.h"
 #include "game/shell/UnitCard.h"
 #include "game/shell/UnitPictures.h"
 #include "game/shell/UnitStats.h"
@@ -305,6 +306,8 @@ void TF_igrac::sbtIzabraoIgracaClick() {
     if (F_misija) F_misija->ShowModal();
     Hide();
     Close();
+    // Quitting the tour on the briefing leaves the game: the menu is back instead of the map.
+    if (F_MENI && F_MENI->Visible()) return;
     if (f_mapa) f_mapa->Show();
 }
 

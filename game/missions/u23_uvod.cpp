@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/guide/U01_tut.h"
 #include "game/missions/MissionPanels.h"
 #include "game/missions/rules/BriefingText.h"
 #include "game/missions/rules/MissionTexts.h"
@@ -175,7 +176,10 @@ void TF_misija::FormClick() {
 
 void TF_misija::Timer1Timer() {
     if (!Visible()) return;
-    if (TutorialFlag && ShowTutorialPage) ShowTutorialPage();
+    // The tour opens on the briefing, once per showing.
+    constexpr int BriefingTourPage = 5;
+    if (TutorialFlag && ScreenPageDue(TutorialStage(), BriefingTourPage))
+        ShowTutorialStage(BriefingTourPage);
     Timer1.SetEnabled(false);
 }
 

@@ -2,8 +2,6 @@
 // and stations, and the briefing lines. A click closes it.
 #pragma once
 
-#include <functional>
-
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -19,9 +17,6 @@ class TF_misija : public Form {
     void FormPaint() override;
     void FormClick() override;
     void Timer1Timer();
-
-    // The tutorial's page for the briefing (stage 5), once the tutorial screen exists.
-    std::function<void()> ShowTutorialPage;
 
   private:
     void DrawHeader(Canvas& canvas);

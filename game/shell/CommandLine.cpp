@@ -52,6 +52,10 @@ std::optional<ProgramOptions> ParseOptions(int argc, const char* const* argv, st
             options.Headless = true;
         } else if (argument == "--classic-display") {
             options.ClassicDisplay = true;
+        } else if (argument == "--skip-intro") {
+            options.SkipIntro = true;
+        } else if (argument == "--developer") {
+            options.Developer = true;
         } else if (auto script = OptionValue(argument, "--script", argc, argv, i, missing)) {
             options.Script = *script;
         } else if (auto clock = OptionValue(argument, "--clock", argc, argv, i, missing)) {
@@ -79,8 +83,8 @@ std::optional<ProgramOptions> ParseOptions(int argc, const char* const* argv, st
 
 std::string UsageLine(const std::string& program) {
     return "usage: " + program +
-           " [--help] [--version] [--paths] [--classic-display]"
-           " [--headless --script FILE [--clock MS]]\n";
+           " [--help] [--version] [--paths] [--classic-display] [--skip-intro]"
+           " [--developer] [--headless --script FILE [--clock MS]]\n";
 }
 
 std::string HelpText(const std::string& program) {
@@ -94,11 +98,13 @@ std::string HelpText(const std::string& program) {
            "  --paths            show the data folder, the save folder and the score folder "
            "and exit\n"
            "  --classic-display  switch the desktop to 800x600 while the game runs\n"
+           "  --skip-intro       start at the main menu without showing the intro\n"
            "\n"
            "Developer options:\n"
            "  --headless         run without a window (needs --script)\n"
            "  --script FILE      drive the game by the commands in FILE\n"
            "  --clock MS         start the virtual clock of a headless run at MS milliseconds\n"
+           "  --developer        show the developer's controls (the map's SVI catalog overview)\n"
            "\n"
            "Environment:\n"
            "  MARROWBY_DATA      the game's data folder (default: found from the program)\n"

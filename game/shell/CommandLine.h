@@ -1,5 +1,5 @@
-// The game's command line: the player's options (--help, --version, --paths, --classic-display)
-// and the developer's (--headless, --script, --clock).
+// The game's command line: the player's options (--help, --version, --paths, --classic-display,
+// --skip-intro) and the developer's (--headless, --script, --clock, --developer).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +14,8 @@ struct ProgramOptions {
     bool Paths = false;
     bool Headless = false;
     bool ClassicDisplay = false;
+    bool SkipIntro = false;  // start at the menu without the intro
+    bool Developer = false;  // show the developer's controls (the map's catalog overview)
     std::optional<std::string> Script;
     uint64_t ClockStart = 1000000;
     bool ClockGiven = false;

@@ -8,6 +8,14 @@ namespace marrowby {
 // Set while mission 1 is played with its guided tour; the tutorial's timers look at it.
 inline bool TutorialFlag = false;
 
+// Set at start so the menu's first showing opens the intro; the intro clears it (and the
+// --skip-intro switch clears it before the menu is shown).
+inline bool IntroFlag = true;
+
+// Set in play: it keeps the developer's controls hidden (the map's "SVI" overview button).
+// The --developer switch clears it.
+inline bool DeveloperSwitch = true;
+
 // Set the first time the screen-size switch runs; the main menu shows the switch only while
 // it is clear, so it runs once per program run.
 inline bool SwitchScreenShown = false;

@@ -10,6 +10,7 @@
 #include "game/shell/CommandLine.h"
 #include "game/shell/GameFolders.h"
 #include "game/shell/PlatformServices.h"
+#include "game/shell/ProgramFlags.h"
 #include "game/shell/Screens.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
@@ -108,6 +109,8 @@ int main(int argc, char** argv) {
     // The world first, then the screens, created once in the game's order; the main menu is
     // the main window.
     PrepareGame(services, services);
+    if (options->SkipIntro) IntroFlag = false;
+    if (options->Developer) DeveloperSwitch = false;
     CreateScreens();
 
     app.Run(*F_MENI);

@@ -6,18 +6,24 @@
 #include <vector>
 
 #include "game/combat/U80_combat.h"
+#include "game/day/U53_NEWS.h"
 #include "game/day/U96_noviDan.h"
+#include "game/guide/U01_tut.h"
+#include "game/guide/U10_UVOD.h"
 #include "game/guide/U97_Qhelp.h"
 #include "game/map/U50_MAP.h"
 #include "game/map/U52_PUT.h"
 #include "game/map/U54_LET.h"
+#include "game/map/U55_SPY.h"
 #include "game/map/U88_poruka.h"
+#include "game/market/U68_servis.h"
 #include "game/market/U70_BUY.h"
 #include "game/market/U70_pratnja.h"
 #include "game/market/U71_dolar.h"
 #include "game/market/U90_BAZA.h"
 #include "game/market/U92_BaKu.h"
 #include "game/market/U93_Baz3.h"
+#include "game/market/U94_POR_ost.h"
 #include "game/market/u72_kupiSebi.h"
 #include "game/missions/U20_scen.h"
 #include "game/missions/u22_igrac.h"
@@ -27,7 +33,9 @@
 #include "game/outcome/u102_skor.h"
 #include "game/shell/U5_meni.h"
 #include "game/shell/U82_porRaz.h"
+#include "game/shell/U_HQ.h"
 #include "game/shell/U_rezol.h"
+#include "game/shell/u99_svi.h"
 
 namespace marrowby {
 
@@ -54,40 +62,39 @@ void CreateScreen(Screen*& global) {
 
 }  // namespace
 
-// Each screen has one line here, at its place in the order; a screen that is not built yet
-// keeps its place as a comment.
+// Each screen has one line here, at its place in the order.
 void CreateScreens() {
     CreateScreen(F_MENI);
     CreateScreen(F_SCEN);
     CreateScreen(F_igrac);
     CreateScreen(f_mapa);
     CreateScreen(F_BUY);
-    // F_UVOD
-    // F2_SERVIS
+    CreateScreen(F_UVOD);
+    CreateScreen(F2_SERVIS);
     CreateScreen(F_pratnja);
     CreateScreen(F_COMBAT);
     CreateScreen(F_BAZA);
     CreateScreen(F_kupisebi);
-    // F_NEWS
+    CreateScreen(F_NEWS);
     CreateScreen(F_PUT);
     CreateScreen(F_DOLAR);
     CreateScreen(F_BaKu);
     CreateScreen(F_LET);
-    // F_SPY
+    CreateScreen(F_SPY);
     CreateScreen(F_poruka);
     CreateScreen(F0_KARA);
-    // F_POR_ost
+    CreateScreen(F_POR_ost);
     CreateScreen(F_PORraz);
-    // F_HQ
+    CreateScreen(F_HQ);
     CreateScreen(F_Baza3);
-    // F_ALL
+    CreateScreen(F_ALL);
     CreateScreen(F_noviDan);
     CreateScreen(F_pobeda);
     CreateScreen(F_SKOR);
     CreateScreen(F_QHELP);
     CreateScreen(FSUBMIT);
     CreateScreen(F_misija);
-    // F_tut
+    CreateScreen(F_tut);
 }
 
 // The last screens created go first.

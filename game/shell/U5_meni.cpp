@@ -1,6 +1,7 @@
 // The main menu.
 #include "game/shell/U5_meni.h"
 
+#include "game/guide/U10_UVOD.h"
 #include "game/map/U50_MAP.h"
 #include "game/market/rules/Market.h"
 #include "game/missions/U20_scen.h"
@@ -78,8 +79,10 @@ void TF_MENI::FormShow() {
     if (!SwitchScreenShown && F0_KARA) F0_KARA->ShowModal();
 }
 
-// While the intro flag is set the intro TF_UVOD is shown (wired by the game's integration).
-void TF_MENI::FormActivate() {}
+// The first showing of the menu opens the intro; the intro clears the flag.
+void TF_MENI::FormActivate() {
+    if (IntroFlag) ShowIntro();
+}
 
 void TF_MENI::DrawTextTwice(int x, int y, const std::string& text) {
     Canvas& canvas = GetCanvas();
@@ -183,8 +186,10 @@ void TF_MENI::sbtABOUTClick() {
     ShowMessageDialog(MessageCodes::About);
 }
 
-// The intro TF_UVOD with its page button (wired by the game's integration).
-void TF_MENI::sbtIntroClick() {}
+// The intro from its first page, every time.
+void TF_MENI::sbtIntroClick() {
+    ShowIntro();
+}
 
 // The desktop gets back the size it had when the switch changed it; there is no confirmation.
 void TF_MENI::sbtEXITClick() {

@@ -38,9 +38,10 @@ TEST(BankRobbery, ThePlayedRobberyPaysTheStakeAndTurnsTheCountryAgainstTheCompan
     const fs::path script =
         (fs::path(MARROWBY_TEST_DATA) / ".." / "scripts" / "bank_robbery.script")
             .lexically_normal();
-    const std::string command = "SCRIPT_SHOTS='" + shots.Path().string() + "' ./Qlan --headless " +
-                                "--clock 1000000 --script '" + script.string() + "' >'" +
-                                (shots.Path() / "log.txt").string() + "' 2>&1";
+    const std::string command = "SCRIPT_SHOTS='" + shots.Path().string() +
+                                "' ./Qlan --headless --skip-intro " + "--clock 1000000 --script '" +
+                                script.string() + "' >'" + (shots.Path() / "log.txt").string() +
+                                "' 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     TestGame before;

@@ -28,6 +28,8 @@ expect_run() {
 
 expect_run "--help" 0 '^usage: Qlan .*--version.*--paths' --help
 expect_run "--help lists the developer options" 0 '--script FILE' --help
+expect_run "--help lists the developer switch" 0 "--developer .*SVI" --help
+expect_run "--help lists the intro switch" 0 "--skip-intro .*intro" --help
 expect_run "--help lists the keys" 0 'F12 screenshot, Ctrl\+M sound' --help
 expect_run "--version" 0 "^Marrowby 1\.70\.0\.5 \(commit $COMMIT\)\$" --version
 expect_run "an unknown option" 2 '^Qlan: unknown option --fly' --fly

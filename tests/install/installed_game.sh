@@ -51,7 +51,7 @@ echo "$PATHS" | grep -qx "saves:  $USER_FOLDER/SAVE" || fail "--paths names the 
 echo "$PATHS" | grep -qx "scores: $USER_FOLDER/BIN/BAZ" || fail "--paths names the wrong score folder"
 [ ! -e "$USER_FOLDER" ] || fail "--paths made the player's folder"
 
-play --headless --script "$ROOT/save.script" || fail "the installed game did not play the script"
+play --headless --skip-intro --script "$ROOT/save.script" || fail "the installed game did not play the script"
 
 [ -s "$USER_FOLDER/SAVE/installed game.sav" ] || fail "the save is not in $USER_FOLDER/SAVE"
 [ -s "$USER_FOLDER/BIN/BAZ/SK101.OBJ" ] || fail "the empty score tables were not copied"
@@ -61,7 +61,7 @@ grep -qx "sound-muted=1" "$USER_FOLDER/settings.ini" || fail "Ctrl+M was not rem
 # The next start begins muted, so Ctrl+M now turns the sound back on.
 printf 'expect-form TF_MENI\nkey Ctrl+m\nclick sbtEXIT\n' >"$ROOT/unmute.script"
 chmod 644 "$ROOT/unmute.script"
-play --headless --script "$ROOT/unmute.script" | grep -qx "sound: on" ||
+play --headless --skip-intro --script "$ROOT/unmute.script" | grep -qx "sound: on" ||
     fail "the second start did not remember the muted sound"
 grep -qx "sound-muted=0" "$USER_FOLDER/settings.ini" || fail "unmuting was not remembered"
 [ "$(stat -c %U "$USER_FOLDER/SAVE/installed game.sav")" = "$PLAYER" ] || fail "the save is not the player's"

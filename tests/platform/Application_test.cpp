@@ -1,6 +1,7 @@
 // The message loop: nested modal forms, timers on the virtual clock, Delay, painting.
 #include "platform/Application.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "HeadlessApp.h"
@@ -128,6 +129,27 @@ TEST_F(HeadlessTest, DelayAdvancesTheVirtualClockAndHandlesNoInput) {
     EXPECT_EQ(form.typed, "");
     app.ProcessMessages();
     EXPECT_EQ(form.typed, "x");
+}
+
+// An animation does not freeze the window: a request to close is taken during the wait (and the
+// rest of the animation does not wait any more), while the player's keys wait for its end.
+TEST_F(HeadlessTest, DelayTakesACloseRequestButLeavesKeysForLater) {
+    RecordingForm form;
+    form.Show();
+    app.ProcessMessages();
+    InputInjector input(app);
+    input.TypeText("x");
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.Delay(100);
+    EXPECT_TRUE(app.Terminated());
+    const uint64_t after = app.GetClock().TickCount();
+    app.Delay(5000);
+    EXPECT_EQ(app.GetClock().TickCount(), after);
+    EXPECT_EQ(form.typed, "");
+    SDL_Event waiting[8];
+    EXPECT_GT(SDL_PeepEvents(waiting, 8, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_TEXTINPUT), 0);
 }
 
 TEST_F(HeadlessTest, AFormIsRepaintedWhereACoveringFormWent) {

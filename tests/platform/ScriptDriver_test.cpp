@@ -95,6 +95,25 @@ TEST_F(HeadlessTest, TheScriptReadsTheTopmostFormsTexts) {
     EXPECT_EQ(form.deploys, 1);
 }
 
+// A small window away from the screen's middle, counting the clicks on it.
+class CornerForm : public Form {
+  public:
+    CornerForm() : Form("TF_CORNER") {
+        Border = BorderStyle::None;
+        SetClientSize(100, 50);
+        Left = 650;
+        Top = 500;
+    }
+    void FormClick() override { ++clicks; }
+    int clicks = 0;
+};
+
+TEST_F(HeadlessTest, ClickFormHitsTheTopmostFormWhereverItStands) {
+    CornerForm form;
+    RunScript(form, "click-form\nclick 400 300\n");
+    EXPECT_EQ(form.clicks, 1);
+}
+
 TEST(ScriptParsing, RejectsBadLinesBeforeAnythingRuns) {
     const std::pair<const char*, const char*> cases[] = {
         {"click\n", "line 1: click needs an argument"},
@@ -103,6 +122,7 @@ TEST(ScriptParsing, RejectsBadLinesBeforeAnythingRuns) {
         {"move 1\n", "line 1: move needs X Y"},
         {"if-form TF_MENI jump 3\n", "line 1: unknown command \"jump\""},
         {"dance\n", "line 1: unknown command \"dance\""},
+        {"click-form here\n", "line 1: click-form takes no argument"},
     };
     for (auto [text, error] : cases) EXPECT_EQ(ParseScript(text).Error, error) << text;
     ParsedScript good = ParseScript("click Finish Deploy  # the button\nkey Return\nquit\n");

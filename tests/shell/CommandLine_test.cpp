@@ -28,6 +28,11 @@ TEST(CommandLine, PlayerAndDeveloperOptionsAreRead) {
     auto classic = Parse({"--classic-display", "--paths"}, error);
     ASSERT_TRUE(classic) << error;
     EXPECT_TRUE(classic->ClassicDisplay && classic->Paths);
+    EXPECT_FALSE(classic->SkipIntro || classic->Developer);
+
+    auto quick = Parse({"--skip-intro", "--developer"}, error);
+    ASSERT_TRUE(quick) << error;
+    EXPECT_TRUE(quick->SkipIntro && quick->Developer);
 
     // --help answers whatever else the line holds, so a player can always get it.
     auto help = Parse({"--clock", "5", "-h"}, error);
@@ -64,8 +69,9 @@ TEST(CommandLine, VersionNamesTheCommitOrSaysItIsUnknown) {
 
 TEST(CommandLine, HelpListsEveryOption) {
     std::string help = HelpText("marrowby");
-    for (const char* option : {"--help", "--version", "--paths", "--classic-display", "--headless",
-                               "--script FILE", "--clock MS", "MARROWBY_DATA", "XDG_DATA_HOME"})
+    for (const char* option :
+         {"--help", "--version", "--paths", "--classic-display", "--headless", "--script FILE",
+          "--clock MS", "--skip-intro", "--developer", "MARROWBY_DATA", "XDG_DATA_HOME"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(help.rfind(UsageLine("marrowby"), 0), 0u) << "help starts with the usage line";
 }

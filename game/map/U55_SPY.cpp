@@ -1,0 +1,8 @@
+// The developer's spy list TF_SPY: kept at its place among the screens, never opened in play.
+#include "game/map/U55_SPY.h"
+
+namespace marrowby {
+
+TF_SPY* F_SPY = nullptr;
+
+}  // namespace marrowby

@@ -1,0 +1,9 @@
+// The developer's station damage report TF_POR_ost: kept at its place among the screens, never
+// opened in play.
+#include "game/market/U94_POR_ost.h"
+
+namespace marrowby {
+
+TF_POR_ost* F_POR_ost = nullptr;
+
+}  // namespace marrowby

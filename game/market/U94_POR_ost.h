@@ -1,0 +1,16 @@
+// The developer's station damage report TF_POR_ost: kept at its place among the screens, never
+// opened in play.
+#pragma once
+
+#include "platform/Form.h"
+
+namespace marrowby {
+
+class TF_POR_ost : public Form {
+  public:
+    TF_POR_ost() : Form("TF_POR_ost") { Border = BorderStyle::None; }
+};
+
+extern TF_POR_ost* F_POR_ost;
+
+}  // namespace marrowby
