@@ -65,7 +65,7 @@ std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    decoded->MakeOpaque();
+    // The decoder writes 0xFF into the fourth byte of every BGRA pixel: already opaque.
     *target = std::move(*decoded);
     return {};
 }

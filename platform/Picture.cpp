@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include "platform/PathResolver.h"
@@ -58,8 +58,17 @@ PictureResult ReadPicture(const std::string& path) {
         missing.Error = path + ": picture file not found";
         return missing;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
+    // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    std::vector<uint8_t> bytes;
+    if (!error) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     return DecodePicture(bytes, path);
 }
 }  // namespace
