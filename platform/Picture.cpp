@@ -17,6 +17,10 @@ bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t
     if (bytes.size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
+
+bool IsJpeg(const std::vector<uint8_t>& bytes) {
+    return StartsWith(bytes, {0xFF, 0xD8, 0xFF});
+}
 }  // namespace
 
 std::string CheckPictureSize(long width, long height) {
@@ -29,7 +33,7 @@ std::string CheckPictureSize(long width, long height) {
 PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
     PictureResult result;
     std::string error;
-    if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) {
+    if (IsJpeg(bytes)) {
         error = DecodeJpeg(bytes, result.Picture);
     } else if (StartsWith(bytes, {'G', 'I', 'F', '8'})) {
         error = DecodeGif(bytes, result.Picture);
@@ -50,18 +54,13 @@ void ReportOnce(const PictureResult& result, const std::string& path) {
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
-PictureResult ReadPicture(const std::string& path) {
+std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
     std::filesystem::path file = ResolveGamePath(path);
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        PictureResult missing;
-        missing.Error = path + ": picture file not found";
-        return missing;
-    }
+    if (!in) return path + ": picture file not found";
     // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(file, error);
-    std::vector<uint8_t> bytes;
     if (!error) {
         bytes.resize(static_cast<size_t>(size));
         in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
@@ -69,13 +68,41 @@ PictureResult ReadPicture(const std::string& path) {
     } else {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    return DecodePicture(bytes, path);
+    return {};
 }
 }  // namespace
 
 PictureResult LoadPicture(const std::string& path) {
-    PictureResult result = ReadPicture(path);
+    PictureResult result;
+    std::vector<uint8_t> bytes;
+    result.Error = ReadPictureFile(path, bytes);
+    if (result.Ok()) result = DecodePicture(bytes, path);
     ReportOnce(result, path);
+    return result;
+}
+
+PictureResult LoadPictureDeferringJpeg(const std::string& path,
+                                       std::shared_ptr<const DeferredPicture>& deferred) {
+    deferred.reset();
+    PictureResult result;
+    std::vector<uint8_t> bytes;
+    result.Error = ReadPictureFile(path, bytes);
+    if (result.Ok() && IsJpeg(bytes)) {
+        if (std::string error = CheckJpegHeader(bytes); !error.empty()) {
+            result.Error = path + ": " + error;
+        } else {
+            deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
+        }
+    } else if (result.Ok()) {
+        result = DecodePicture(bytes, path);
+    }
+    ReportOnce(result, path);
+    return result;
+}
+
+PictureResult DecodeDeferredPicture(const DeferredPicture& picture) {
+    PictureResult result = DecodePicture(picture.Bytes, picture.Path);
+    ReportOnce(result, picture.Path);
     return result;
 }
 
