@@ -1,6 +1,8 @@
 // The ARGB8888 pixel buffer behind pictures, form canvases and the screen.
 #include "platform/Bitmap.h"
 
+#include <algorithm>
+
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 
@@ -66,6 +68,17 @@ Bitmap Bitmap::Clone() const {
     copy.Transparent = Transparent;
     copy.transparentColor_ = transparentColor_;
     return copy;
+}
+
+void Bitmap::CopyFrom(const Bitmap& other) {
+    if (this == &other) return;
+    if (Width() != other.Width() || Height() != other.Height() || Empty()) {
+        *this = other.Clone();
+        return;
+    }
+    for (int y = 0; y < Height(); ++y) std::copy_n(other.Row(y), Width(), Row(y));
+    Transparent = other.Transparent;
+    transparentColor_ = other.transparentColor_;
 }
 
 bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {

@@ -28,6 +28,9 @@ class Bitmap {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     Bitmap Clone() const;
+    // Becomes a copy of `other`'s pixels and transparency, keeping its own memory when the
+    // sizes match (a picture composed anew at every paint).
+    void CopyFrom(const Bitmap& other);
 
     // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
     // left unchanged and false is returned with the reason in `error` (when given). A JPEG whose
