@@ -69,6 +69,7 @@ void EndOfDaySequence(benchmark::State& state) {
     StartedGame started;
     auto game = std::make_unique<GameState>(*started.Game);
     NoScreens screens;
+    LoopTimer timer;
     for (auto _ : state) {
         game->Player.DaysElapsed = 1;
         EndTheDay(*game, screens);
@@ -80,8 +81,9 @@ void EndOfDaySequence(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["per_second_vs_target"] = benchmark::Counter(
-        double(state.iterations()) / EndOfDayTarget, benchmark::Counter::kIsRate);
+    // Paused stretches count too: the figure is never better than the sequence alone.
+    const double seconds = timer.SecondsPerIteration(state);
+    state.counters["x_target"] = seconds > 0 ? 1.0 / seconds / EndOfDayTarget : 0.0;
 }
 BENCHMARK(EndOfDaySequence);
 
