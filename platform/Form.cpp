@@ -79,6 +79,12 @@ Bitmap& Form::SizedSurface() {
     return surface_;
 }
 
+void Form::ReleaseCanvas() {
+    if (!surfaceSized_ || painting_) return;
+    surface_.SetSize(0, 0, Color);
+    surfaceSized_ = false;
+}
+
 Rect Form::ScreenRect() const {
     return Rect::FromSize(Left, Top, clientWidth_ + 2 * FrameWidth(),
                           clientHeight_ + CaptionHeight() + 2 * FrameWidth());

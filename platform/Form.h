@@ -120,6 +120,8 @@ class Form : public Container {
     void ComposeOnto(Bitmap& screen);  // the form, its frame and its controls
     void ComposeOverlays(Bitmap& screen);
     void PlaceOnScreen();  // applies State and Position
+    // A hidden form gives its canvas's memory back: showing it again paints it whole anyway.
+    void ReleaseCanvas();
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     void SetModalFlag(bool modal) { modal_ = modal; }
     void ResetModalResult() { modalResult_ = ModalResults::None; }
