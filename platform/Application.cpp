@@ -228,6 +228,7 @@ void Application::HideForm(Form& form) {
         form.FormDeactivate();
     }
     form.FormHide();
+    form.ReleaseCanvas();
     // The forms it covered are painted again where it was.
     for (Form* below : shown_) {
         Rect client = below->ClientScreenRect();

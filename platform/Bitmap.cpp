@@ -1,6 +1,8 @@
 // The ARGB8888 pixel buffer behind pictures, form canvases and the screen.
 #include "platform/Bitmap.h"
 
+#include <algorithm>
+
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 
@@ -42,6 +44,7 @@ Bitmap::~Bitmap() {
 Bitmap::Bitmap(Bitmap&& other) noexcept
     : Transparent(other.Transparent),
       surface_(other.surface_),
+      deferred_(std::move(other.deferred_)),
       transparentColor_(other.transparentColor_) {
     other.surface_ = NewSurface(0, 0, Colors::White);
     other.canvas_.reset();
@@ -50,6 +53,8 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
 Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     if (this == &other) return *this;
     std::swap(surface_, other.surface_);
+    deferred_ = std::move(other.deferred_);
+    other.deferred_.reset();
     Transparent = other.Transparent;
     transparentColor_ = other.transparentColor_;
     // A canvas keeps a reference to its bitmap, so it stays; it now draws on the new pixels.
@@ -59,26 +64,50 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
 }
 
 Bitmap Bitmap::Clone() const {
-    Bitmap copy(SDL_DuplicateSurface(surface_));
+    Bitmap copy(SDL_DuplicateSurface(Surface()));
     copy.Transparent = Transparent;
     copy.transparentColor_ = transparentColor_;
     return copy;
 }
 
+void Bitmap::CopyFrom(const Bitmap& other) {
+    if (this == &other) return;
+    if (Width() != other.Width() || Height() != other.Height() || Empty()) {
+        *this = other.Clone();
+        return;
+    }
+    for (int y = 0; y < Height(); ++y) std::copy_n(other.Row(y), Width(), Row(y));
+    Transparent = other.Transparent;
+    transparentColor_ = other.transparentColor_;
+}
+
 bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
-    PictureResult result = LoadPicture(path);
+    std::shared_ptr<const DeferredPicture> deferred;
+    PictureResult result = LoadPictureDeferringJpeg(path, deferred);
     if (!result.Error.empty()) {
         if (error) *error = result.Error;
         return false;
     }
     std::swap(surface_, result.Picture.surface_);
-    if (canvas_) canvas_->ResetClip();
+    deferred_ = std::move(deferred);
+    if (canvas_ && !deferred_) canvas_->ResetClip();
     return true;
+}
+
+// A JPEG body that turns out broken leaves the picture empty, as a missing one; the player's
+// terminal hears of it.
+void Bitmap::DecodeDeferred() const {
+    std::shared_ptr<const DeferredPicture> deferred = std::move(deferred_);
+    deferred_.reset();
+    PictureResult result = DecodeDeferredPicture(*deferred);
+    if (result.Ok()) std::swap(surface_, result.Picture.surface_);
+    if (canvas_) canvas_->ResetClip();
 }
 
 bool Bitmap::SetSize(int width, int height, Color fill) {
     SDL_Surface* fresh = NewSurface(width, height, fill);
     if (!fresh) return false;
+    deferred_.reset();
     SDL_FreeSurface(surface_);
     surface_ = fresh;
     if (canvas_) canvas_->ResetClip();

@@ -15,6 +15,7 @@
 namespace marrowby {
 
 class Canvas;
+struct DeferredPicture;
 
 class Bitmap {
   public:
@@ -27,26 +28,41 @@ class Bitmap {
     Bitmap(const Bitmap&) = delete;
     Bitmap& operator=(const Bitmap&) = delete;
     Bitmap Clone() const;
+    // Becomes a copy of `other`'s pixels and transparency, keeping its own memory when the
+    // sizes match (a picture composed anew at every paint).
+    void CopyFrom(const Bitmap& other);
 
     // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
-    // left unchanged and false is returned with the reason in `error` (when given).
+    // left unchanged and false is returned with the reason in `error` (when given). A JPEG whose
+    // header is sound is decoded when its pixels or size are first asked for: screens load their
+    // pictures when they are created, and many are never shown.
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
     // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
     // bitmap keeps its old size and content and false is returned.
     bool SetSize(int width, int height, Color fill = Colors::White);
 
-    int Width() const { return surface_ ? surface_->w : 0; }
-    int Height() const { return surface_ ? surface_->h : 0; }
+    int Width() const {
+        Decode();
+        return surface_ ? surface_->w : 0;
+    }
+    int Height() const {
+        Decode();
+        return surface_ ? surface_->h : 0;
+    }
     bool Empty() const { return Width() == 0 || Height() == 0; }
     Rect Bounds() const { return Rect{0, 0, Width(), Height()}; }
 
     uint32_t RawPixel(int x, int y) const { return Row(y)[x]; }
     void SetRawPixel(int x, int y, uint32_t pixel) { Row(y)[x] = pixel; }
     uint32_t* Row(int y) const {
+        Decode();
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
                                            y * surface_->pitch);
     }
-    SDL_Surface* Surface() const { return surface_; }
+    SDL_Surface* Surface() const {
+        Decode();
+        return surface_;
+    }
 
     // Transparent drawing: when set, pixels of the transparent colour are skipped by Draw and
     // StretchDraw. Without an explicit colour the bottom-left pixel's colour is used.
@@ -62,7 +78,14 @@ class Bitmap {
     void MakeOpaque();
 
   private:
-    SDL_Surface* surface_ = nullptr;
+    void Decode() const {
+        if (deferred_) DecodeDeferred();
+    }
+    void DecodeDeferred() const;
+
+    // Both change when a deferred picture is decoded, which may happen on any look at it.
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable std::shared_ptr<const DeferredPicture> deferred_;
     std::optional<Color> transparentColor_;
     std::unique_ptr<Canvas> canvas_;
 };

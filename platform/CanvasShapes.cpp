@@ -75,6 +75,29 @@ void Canvas::Polygon(const std::vector<Point>& points) {
 
 // Fills the 4-connected area around (x, y): diagonal neighbours are not connected, so a
 // border drawn as a diagonal line of single pixels holds the fill.
+namespace {
+// Which pixels one fill has done. A map fills hundreds of areas one after another: a fresh
+// cleared array for each would cost more than the fills, so the array is kept and each fill
+// counts as done only the marks of its own number.
+struct FillMarks {
+    std::vector<uint8_t> Marks;
+    uint8_t Current = 0;
+};
+
+FillMarks& SharedFillMarks(size_t pixels) {
+    static FillMarks marks;
+    if (marks.Marks.size() < pixels) {
+        marks.Marks.assign(pixels, 0);
+        marks.Current = 0;
+    }
+    if (++marks.Current == 0) {
+        std::fill(marks.Marks.begin(), marks.Marks.end(), uint8_t{0});
+        marks.Current = 1;
+    }
+    return marks;
+}
+}  // namespace
+
 void Canvas::FloodFill(int x, int y, Color color, FillStyle style) {
     int startX = x + origin_.X, startY = y + origin_.Y;
     if (!Visible(startX, startY)) return;
@@ -85,30 +108,31 @@ void Canvas::FloodFill(int x, int y, Color color, FillStyle style) {
     };
     if (!fillable(startX, startY)) return;
     const int width = clip_.Width();
-    std::vector<uint8_t> done(static_cast<size_t>(width) * clip_.Height(), 0);
+    FillMarks& marks = SharedFillMarks(static_cast<size_t>(width) * clip_.Height());
     auto index = [&](int bx, int by) {
         return static_cast<size_t>(by - clip_.Top) * width + (bx - clip_.Left);
     };
+    auto done = [&](size_t at) { return marks.Marks[at] == marks.Current; };
     const uint32_t fill = Brush.Color.ToPixel();
     std::vector<Point> stack{{startX, startY}};
     while (!stack.empty()) {
         Point p = stack.back();
         stack.pop_back();
-        if (done[index(p.X, p.Y)] || !fillable(p.X, p.Y)) continue;
+        if (done(index(p.X, p.Y)) || !fillable(p.X, p.Y)) continue;
         int left = p.X, right = p.X;
-        while (left - 1 >= clip_.Left && !done[index(left - 1, p.Y)] && fillable(left - 1, p.Y))
+        while (left - 1 >= clip_.Left && !done(index(left - 1, p.Y)) && fillable(left - 1, p.Y))
             --left;
-        while (right + 1 < clip_.Right && !done[index(right + 1, p.Y)] && fillable(right + 1, p.Y))
+        while (right + 1 < clip_.Right && !done(index(right + 1, p.Y)) && fillable(right + 1, p.Y))
             ++right;
         for (int bx = left; bx <= right; ++bx) {
-            done[index(bx, p.Y)] = 1;
+            marks.Marks[index(bx, p.Y)] = marks.Current;
             target_.SetRawPixel(bx, p.Y, fill);
         }
         for (int ny : {p.Y - 1, p.Y + 1}) {
             if (ny < clip_.Top || ny >= clip_.Bottom) continue;
             bool inRun = false;
             for (int bx = left; bx <= right; ++bx) {
-                bool open = !done[index(bx, ny)] && fillable(bx, ny);
+                bool open = !done(index(bx, ny)) && fillable(bx, ny);
                 if (open && !inRun) stack.push_back(Point{bx, ny});
                 inRun = open;
             }

@@ -53,15 +53,15 @@ void Canvas::TextRect(const Rect& area, int x, int y, std::string_view text) {
         SDL_FreeSurface(rendered);
         if (pixels) {
             SDL_LockSurface(pixels);
-            for (int row = 0; row < pixels->h; ++row) {
-                int by = y + row + origin_.Y;
+            // Only the part of the text inside the clip is blended, a row at a time.
+            const int left = x + origin_.X, top = y + origin_.Y;
+            const Rect visible = Rect::FromSize(left, top, pixels->w, pixels->h).Intersect(clip_);
+            for (int by = visible.Top; by < visible.Bottom; ++by) {
                 auto* source = reinterpret_cast<const uint32_t*>(
-                    static_cast<const uint8_t*>(pixels->pixels) + row * pixels->pitch);
-                for (int column = 0; column < pixels->w; ++column) {
-                    int bx = x + column + origin_.X;
-                    if (!Visible(bx, by)) continue;
-                    target_.SetRawPixel(bx, by, Blend(target_.RawPixel(bx, by), source[column]));
-                }
+                    static_cast<const uint8_t*>(pixels->pixels) + (by - top) * pixels->pitch);
+                uint32_t* row = target_.Row(by);
+                for (int bx = visible.Left; bx < visible.Right; ++bx)
+                    row[bx] = Blend(row[bx], source[bx - left]);
             }
             SDL_UnlockSurface(pixels);
             SDL_FreeSurface(pixels);

@@ -38,7 +38,7 @@ void PaintOverlays(const Container& container, Bitmap& screen) {
 }
 }  // namespace
 
-Form::Form(std::string name) : name_(std::move(name)), surface_(320, 240, Colors::ButtonFace) {
+Form::Form(std::string name) : name_(std::move(name)) {
     Registry().push_back(this);
     Caption = name_;
     surface_.GetCanvas().SetTextObserver([this](const std::string& text) {
@@ -67,8 +67,22 @@ void Form::SetClientSize(int width, int height) {
     if (width == clientWidth_ && height == clientHeight_) return;
     clientWidth_ = std::max(width, 1);
     clientHeight_ = std::max(height, 1);
-    surface_.SetSize(clientWidth_, clientHeight_, Color);
+    if (surfaceSized_) surface_.SetSize(clientWidth_, clientHeight_, Color);
     Invalidate();
+}
+
+Bitmap& Form::SizedSurface() {
+    if (!surfaceSized_) {
+        surface_.SetSize(clientWidth_, clientHeight_, Color);
+        surfaceSized_ = true;
+    }
+    return surface_;
+}
+
+void Form::ReleaseCanvas() {
+    if (!surfaceSized_ || painting_) return;
+    surface_.SetSize(0, 0, Color);
+    surfaceSized_ = false;
 }
 
 Rect Form::ScreenRect() const {
@@ -207,7 +221,7 @@ void Form::ComposeOnto(Bitmap& screen) {
     Canvas canvas(screen);
     if (Border != BorderStyle::None) DrawFrame(canvas);
     Rect client = ClientScreenRect();
-    canvas.Draw(client.Left, client.Top, surface_);
+    canvas.Draw(client.Left, client.Top, SizedSurface());
     PaintChildren(*this, screen, client);
 }
 

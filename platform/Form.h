@@ -55,8 +55,10 @@ class Form : public Container {
     Rect ScreenRect() const;
     Rect ClientScreenRect() const;
 
-    Canvas& GetCanvas() { return surface_.GetCanvas(); }
-    Bitmap& Surface() { return surface_; }
+    // The canvas takes its memory when first drawn on or shown, not when the form is made:
+    // most screens of the game are created at start and many are never shown in a session.
+    Canvas& GetCanvas() { return SizedSurface().GetCanvas(); }
+    Bitmap& Surface() { return SizedSurface(); }
 
     // Runs FormCreate once (the program does it at start; Show does it when not yet done).
     void Create();
@@ -118,6 +120,8 @@ class Form : public Container {
     void ComposeOnto(Bitmap& screen);  // the form, its frame and its controls
     void ComposeOverlays(Bitmap& screen);
     void PlaceOnScreen();  // applies State and Position
+    // A hidden form gives its canvas's memory back: showing it again paints it whole anyway.
+    void ReleaseCanvas();
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     void SetModalFlag(bool modal) { modal_ = modal; }
     void ResetModalResult() { modalResult_ = ModalResults::None; }
@@ -126,9 +130,11 @@ class Form : public Container {
 
   private:
     void DrawFrame(Canvas& screen) const;
+    Bitmap& SizedSurface();
     std::string name_;
     int clientWidth_ = 320, clientHeight_ = 240;
-    Bitmap surface_;
+    Bitmap surface_;  // empty until SizedSurface gives it the client size
+    bool surfaceSized_ = false;
     Rect invalid_;
     bool created_ = false;
     bool visible_ = false;

@@ -27,6 +27,24 @@ void JumpBack(j_common_ptr info) {
 void IgnoreMessage(j_common_ptr) {}
 }  // namespace
 
+std::string CheckJpegHeader(const std::vector<uint8_t>& bytes) {
+    jpeg_decompress_struct info{};
+    JumpingErrorManager errors{};
+    info.err = jpeg_std_error(&errors.Standard);
+    errors.Standard.error_exit = JumpBack;
+    errors.Standard.output_message = IgnoreMessage;
+    if (setjmp(errors.Return)) {
+        jpeg_destroy_decompress(&info);
+        return std::string("broken JPEG: ") + errors.Message;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, bytes.data(), static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    std::string refused = CheckPictureSize(info.image_width, info.image_height);
+    jpeg_destroy_decompress(&info);
+    return refused;
+}
+
 std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
     jpeg_decompress_struct info{};
     JumpingErrorManager errors{};
@@ -65,7 +83,7 @@ std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
     }
     jpeg_finish_decompress(&info);
     jpeg_destroy_decompress(&info);
-    decoded->MakeOpaque();
+    // The decoder writes 0xFF into the fourth byte of every BGRA pixel: already opaque.
     *target = std::move(*decoded);
     return {};
 }

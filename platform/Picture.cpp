@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <fstream>
-#include <set>
 #include <iterator>
+#include <set>
 #include <system_error>
 
 #include "platform/PathResolver.h"
@@ -16,6 +16,10 @@ namespace {
 bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> prefix) {
     if (bytes.size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), bytes.begin());
+}
+
+bool IsJpeg(const std::vector<uint8_t>& bytes) {
+    return StartsWith(bytes, {0xFF, 0xD8, 0xFF});
 }
 }  // namespace
 
@@ -29,7 +33,7 @@ std::string CheckPictureSize(long width, long height) {
 PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
     PictureResult result;
     std::string error;
-    if (StartsWith(bytes, {0xFF, 0xD8, 0xFF})) {
+    if (IsJpeg(bytes)) {
         error = DecodeJpeg(bytes, result.Picture);
     } else if (StartsWith(bytes, {'G', 'I', 'F', '8'})) {
         error = DecodeGif(bytes, result.Picture);
@@ -50,23 +54,55 @@ void ReportOnce(const PictureResult& result, const std::string& path) {
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
-PictureResult ReadPicture(const std::string& path) {
+std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
     std::filesystem::path file = ResolveGamePath(path);
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        PictureResult missing;
-        missing.Error = path + ": picture file not found";
-        return missing;
+    if (!in) return path + ": picture file not found";
+    // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    if (!error) {
+        bytes.resize(static_cast<size_t>(size));
+        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+        bytes.resize(static_cast<size_t>(in.gcount()));
+    } else {
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    return DecodePicture(bytes, path);
+    return {};
 }
 }  // namespace
 
 PictureResult LoadPicture(const std::string& path) {
-    PictureResult result = ReadPicture(path);
+    PictureResult result;
+    std::vector<uint8_t> bytes;
+    result.Error = ReadPictureFile(path, bytes);
+    if (result.Ok()) result = DecodePicture(bytes, path);
     ReportOnce(result, path);
+    return result;
+}
+
+PictureResult LoadPictureDeferringJpeg(const std::string& path,
+                                       std::shared_ptr<const DeferredPicture>& deferred) {
+    deferred.reset();
+    PictureResult result;
+    std::vector<uint8_t> bytes;
+    result.Error = ReadPictureFile(path, bytes);
+    if (result.Ok() && IsJpeg(bytes)) {
+        if (std::string error = CheckJpegHeader(bytes); !error.empty()) {
+            result.Error = path + ": " + error;
+        } else {
+            deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
+        }
+    } else if (result.Ok()) {
+        result = DecodePicture(bytes, path);
+    }
+    ReportOnce(result, path);
+    return result;
+}
+
+PictureResult DecodeDeferredPicture(const DeferredPicture& picture) {
+    PictureResult result = DecodePicture(picture.Bytes, picture.Path);
+    ReportOnce(result, picture.Path);
     return result;
 }
 

@@ -16,6 +16,8 @@ inline constexpr int MaxPictureSide = 4096;
 // Whether a stated picture size can be decoded; the refusal names the size.
 std::string CheckPictureSize(long width, long height);
 
+// Reads only the JPEG header: whether the file is a JPEG of a size the game can decode.
+std::string CheckJpegHeader(const std::vector<uint8_t>& bytes);
 std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeGif(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeBmp(const std::vector<uint8_t>& bytes, Bitmap& out);

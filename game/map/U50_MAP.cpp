@@ -172,6 +172,7 @@ void Tf_mapa::FormCreate() {
 // Every showing starts on the world map in the political colours.
 void Tf_mapa::FormShow() {
     mapInputEnabled_ = true;
+    baseMapFills_.clear();
     baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     composedMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     GameState& game = Game();
@@ -185,12 +186,14 @@ void Tf_mapa::FormShow() {
 }
 
 void Tf_mapa::FormClose(CloseAction&) {
+    baseMapFills_.clear();
     baseMap_ = Bitmap();
     composedMap_ = Bitmap();
     pristineMap_ = Bitmap();
 }
 
 void Tf_mapa::LoadBaseMap(int view) {
+    baseMapFills_.clear();
     pristineMap_ = Bitmap();
     pristineMap_.LoadFromFile(BaseMapFile(view));
 }
@@ -230,13 +233,20 @@ void Tf_mapa::ComposeMap() {
     bool companyColours = game.Player.MapViewMode > MyStatusOffset;
     int labelMode =
         companyColours ? game.Player.MapViewMode - MyStatusOffset : game.Player.MapViewMode;
-    if (pristineMap_.Empty()) {
-        baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
-    } else {
-        baseMap_ = pristineMap_.Clone();
+    // The countries' fills are the costly part of a paint: they are made again only when the
+    // view, the colour mode or a country's colour changed since the last paint.
+    std::vector<uint32_t> fills = BaseMapFills(view, companyColours);
+    if (fills != baseMapFills_) {
+        if (pristineMap_.Empty()) {
+            baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
+        } else {
+            baseMap_ = pristineMap_.Clone();
+        }
+        FillCountriesByStatus(baseMap_, game, view, companyColours);
+        DrawMapLegend(baseMap_.GetCanvas(), view, companyColours);
+        if (view != WorldMapView) DrawRegionArrows(baseMap_.GetCanvas(), view);
+        baseMapFills_ = std::move(fills);
     }
-    FillCountriesByStatus(baseMap_, game, view, companyColours);
-    DrawMapLegend(baseMap_.GetCanvas(), view, companyColours);
     if (view == WorldMapView) {
         ComposeWorld(companyColours);
     } else {
@@ -244,9 +254,23 @@ void Tf_mapa::ComposeMap() {
     }
 }
 
+// What the base map of a view shows: the view, the colour mode, whether its picture was
+// found, and each country's fill colour (0 for the countries not on the view).
+std::vector<uint32_t> Tf_mapa::BaseMapFills(int view, bool companyColours) const {
+    const GameState& game = Game();
+    std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u,
+                                pristineMap_.Empty() ? 0u : 1u};
+    for (int country = 1; country <= CountryCount; ++country) {
+        fills.push_back(IsCountryOnView(game, view, country)
+                            ? CountryColour(game, country, companyColours).ToPixel()
+                            : 0u);
+    }
+    return fills;
+}
+
 void Tf_mapa::ComposeWorld(bool) {
     GameState& game = Game();
-    composedMap_ = baseMap_.Clone();
+    composedMap_.CopyFrom(baseMap_);
     Canvas& canvas = composedMap_.GetCanvas();
     int here = game.Player.CurrentCountry;
     if (IsCountry(here)) {
@@ -262,8 +286,7 @@ void Tf_mapa::ComposeWorld(bool) {
 void Tf_mapa::ComposeRegion(int labelMode) {
     GameState& game = Game();
     int view = game.Player.MapMode;
-    DrawRegionArrows(baseMap_.GetCanvas(), view);
-    composedMap_ = baseMap_.Clone();
+    composedMap_.CopyFrom(baseMap_);
     Canvas& canvas = composedMap_.GetCanvas();
     for (int country = 1; country <= CountryCount; ++country) {
         if (!IsCountryOnView(game, view, country)) continue;

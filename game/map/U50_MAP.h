@@ -4,6 +4,9 @@
 // opens the travel dialog; the trip itself is the map's too.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -93,6 +96,7 @@ class Tf_mapa : public Form {
     void LoadBaseMap(int view);
     void ComposeMap();
     void ComposeWorld(bool companyColours);
+    std::vector<uint32_t> BaseMapFills(int view, bool companyColours) const;
     void ComposeRegion(int labelMode);
     void DrawRightSide();
 
@@ -114,9 +118,10 @@ class Tf_mapa : public Form {
     // did.
     bool EndMissionIfDecided();
 
-    Bitmap pristineMap_;  // the base map picture as loaded
-    Bitmap baseMap_;      // 600 x 552: the base map of the view with its fills
-    Bitmap composedMap_;  // 600 x 552: what the map area shows
+    Bitmap pristineMap_;                  // the base map picture as loaded
+    Bitmap baseMap_;                      // 600 x 552: the base map of the view with its fills
+    std::vector<uint32_t> baseMapFills_;  // what baseMap_ shows (BaseMapFills); empty: nothing
+    Bitmap composedMap_;                  // 600 x 552: what the map area shows
     Bitmap rightPanel_;
     Bitmap rightFrame_;
     Bitmap visitGlyph_;

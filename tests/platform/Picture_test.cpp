@@ -141,5 +141,35 @@ TEST_F(PictureTest, BrokenFilesAreReportedNotFatal) {
     }
 }
 
+// A JPEG loaded into a bitmap is decoded on first look: it must still show what the file held
+// when it was loaded, opaque, and a header that cannot be read must refuse the load at once.
+TEST_F(PictureTest, AJpegBitmapDecodesOnFirstLookWithTheLoadedPixels) {
+    WriteJpeg(folder.Path() / "sky.jpg");
+    Bitmap picture(2, 2, Colors::Lime);
+    std::string error;
+    ASSERT_TRUE(picture.LoadFromFile("sky.jpg", &error)) << error;
+    std::filesystem::remove(folder.Path() / "sky.jpg");
+    ASSERT_EQ(picture.Width(), 16);
+    EXPECT_EQ(picture.Height(), 8);
+    Color left = Color::FromPixel(picture.RawPixel(2, 4));
+    EXPECT_GT(left.R, 200);
+    EXPECT_LT(left.B, 60);
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(picture.RawPixel(x, 7) >> 24, 0xFFu) << x;
+
+    Bitmap canvasTarget(16, 8, Colors::Black);
+    Bitmap drawn;
+    WriteJpeg(folder.Path() / "sky2.jpg");
+    ASSERT_TRUE(drawn.LoadFromFile("sky2.jpg"));
+    canvasTarget.GetCanvas().Draw(0, 0, drawn);
+    EXPECT_EQ(canvasTarget.RawPixel(13, 4), drawn.RawPixel(13, 4) | 0xFF000000u);
+
+    folder.Write("head.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "garbage");
+    Bitmap kept(3, 3, Colors::Blue);
+    EXPECT_FALSE(kept.LoadFromFile("head.jpg", &error));
+    EXPECT_NE(error.find("head.jpg"), std::string::npos) << error;
+    EXPECT_EQ(kept.Width(), 3);
+    EXPECT_EQ(Color::FromPixel(kept.RawPixel(1, 1)), Colors::Blue);
+}
+
 }  // namespace
 }  // namespace marrowby
