@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,14 +70,18 @@ struct Series {
     }
 };
 
-struct Mission {
-    const char* Script;
-    const char* Clock;
-};
+// Played stretches of a mission: a trading trip with a station and a save and load, and a bank
+// robbery fought to its end.
+const char* const Missions[] = {"trade_trip.script", "bank_robbery.script"};
 
-// Played stretches of a mission, run headless on the clock that makes them repeatable: a
-// trading trip with a station and a save and load, and a bank robbery fought to its end.
-const Mission Missions[] = {{"trade_trip.script", "1000010"}, {"bank_robbery.script", nullptr}};
+// The clock a script runs on, from its "# clock: MS" line (as CTest runs it); empty for none.
+std::string ScriptClock(const std::string& path) {
+    std::ifstream in(path);
+    const std::string prefix = "# clock: ";
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+    return {};
+}
 
 }  // namespace
 
@@ -101,7 +106,7 @@ int main(int argc, char** argv) {
     Series floor, menu;
     for (int i = 0; i < runs; ++i) {
         Run bare = Measure({MARROWBY_FLOOR}, MARROWBY_GAME_DIR);
-        Run game = Measure({program, "--script", menuScript}, MARROWBY_GAME_DIR);
+        Run game = Measure({program, "--skip-intro", "--script", menuScript}, MARROWBY_GAME_DIR);
         ok = ok && bare.Ok && game.Ok;
         floor.Add(bare);
         menu.Add(game);
@@ -117,14 +122,16 @@ int main(int argc, char** argv) {
 
     const int missionRuns = std::max(1, runs / 3);
     double heaviest = 0;
-    for (const Mission& mission : Missions) {
+    for (const char* mission : Missions) {
         Series played;
+        const std::string script = scripts + "/" + mission;
+        const std::string clock = ScriptClock(script);
         for (int i = 0; i < missionRuns; ++i) {
-            std::vector<std::string> args{program, "--headless", "--script",
-                                          scripts + "/" + mission.Script};
-            if (mission.Clock) {
+            std::vector<std::string> args{program, "--headless", "--skip-intro", "--script",
+                                          script};
+            if (!clock.empty()) {
                 args.push_back("--clock");
-                args.push_back(mission.Clock);
+                args.push_back(clock);
             }
             Run run = Measure(args, MARROWBY_GAME_DIR);
             ok = ok && run.Ok;
@@ -132,7 +139,7 @@ int main(int argc, char** argv) {
         }
         const double peak = Median(played.Megabytes);
         heaviest = std::max(heaviest, peak);
-        std::printf("mission %-20s %6.1f MB peak   %.2fx the bare window\n", mission.Script, peak,
+        std::printf("mission %-20s %6.1f MB peak   %.2fx the bare window\n", mission, peak,
                     peak / floorMb);
     }
     std::printf("played mission peak: %6.1f MB = %.2fx the bare window (target <= 3x)\n", heaviest,
