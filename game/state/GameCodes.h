@@ -84,4 +84,12 @@ inline constexpr bool IsDecided(int result) {
 }
 }  // namespace MissionResults
 
+// The combat screen's phases (PlayerState::CombatPhase).
+namespace CombatPhases {
+inline constexpr uint16_t Closed = 0;
+inline constexpr uint16_t SettingUp = 1000;
+inline constexpr uint16_t Deployment = 1010;
+inline constexpr uint16_t Fighting = 1020;
+}  // namespace CombatPhases
+
 }  // namespace marrowby
