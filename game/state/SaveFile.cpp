@@ -4,6 +4,7 @@
 #include "game/state/SaveFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -51,6 +52,8 @@ constexpr std::initializer_list<int> MapModeValues = {0, 1, 2, 3, 4, 5, 6, World
 constexpr std::initializer_list<int> MapViewModeValues = {1, 2, 101, 102};
 constexpr std::initializer_list<int> CombatExitValues = {
     CombatExit::Stay, CombatExit::TurnBack, CombatExit::MustLeave, CombatExit::StationGivenUp};
+constexpr std::initializer_list<int> AvailabilityValues = {
+    AvailableFree, AvailableInCompany, AvailableInCompanyFromEnemy, AvailableHeldByEnemy};
 // An empty group record has kind 0; a group fights as one of four combat kinds.
 constexpr std::initializer_list<int> EnemyGroupKindValues = {0, 11, 21, 31, 41};
 
@@ -60,7 +63,10 @@ class RecordWriter {
   public:
     static constexpr bool Reading = false;
 
-    void Next(const char*, int = NoNumber) { records_.emplace_back(); }
+    bool Next(const char*, int = NoNumber) {
+        records_.emplace_back();
+        return true;
+    }
 
     template <typename T>
     void Field(int slot, const T& value, Range = WidthOf<T>()) {
@@ -91,7 +97,19 @@ class RecordWriter {
     std::vector<SaveRecord> records_;
 };
 
-void ReadRecord(BinaryReader& reader, SaveRecord& record);
+// A record as read: the values, and the texts where they lie in the file's bytes.
+struct RecordView {
+    std::array<int32_t, SaveRecordSlots> Slot{};
+    std::string_view Text1;
+    std::string_view Text2;
+    uint8_t Byte1 = 0;
+    uint8_t Byte2 = 0;
+    int TextTooLong = 0;  // 1 or 2 when that text claims more characters than fit
+};
+
+// Decodes the record at `at` of a file's bytes; false when a text is longer than its field.
+bool ReadRecord(std::span<const uint8_t> bytes, size_t at, RecordView& record);
+size_t TextOffset(const RecordView& record, size_t at);
 
 // ---- Reading: records -> game, every value checked; the first fault is kept ----
 
@@ -101,30 +119,30 @@ class RecordReader {
 
     // `bytes` is a whole number of records.
     RecordReader(std::span<const uint8_t> bytes, GameState& target)
-        : reader_(bytes), count_(bytes.size() / SaveRecordSize), target_(target) {}
+        : bytes_(bytes), count_(bytes.size() / SaveRecordSize), target_(target) {}
 
-    // Decodes the next record. After the first fault nothing more is read or checked: the
-    // first fault is the one reported.
-    void Next(const char* kind, int number = NoNumber) {
+    // Decodes the next record. Whether to go on: after the first fault nothing more is read or
+    // checked, and the first fault is the one reported.
+    bool Next(const char* kind, int number = NoNumber) {
         kind_ = kind;
         number_ = number;
-        if (Failed()) return;
+        if (Failed()) return false;
         if (index_ >= count_) {
-            Fail("the file ends before its " + What() + " record");
-            return;
+            FailEnded();
+            return false;
         }
-        ReadRecord(reader_, current_);
+        if (!ReadRecord(bytes_, index_ * SaveRecordSize, current_)) FailText();
         ++index_;
-        if (!reader_.Ok()) Fail(reader_.Error());
+        return !Failed();
     }
 
+    // The checks of a sound file take the short way; the messages are made out of line.
     template <typename T>
     void Field(int slot, T& value, Range range = WidthOf<T>()) {
         if (Failed()) return;
         const int32_t stored = current_.Slot[slot];
         if (stored < range.Lo || stored > range.Hi) {
-            Fail(Where(slot) + " holds " + std::to_string(stored) + ", outside " +
-                 std::to_string(range.Lo) + ".." + std::to_string(range.Hi));
+            FailOutside(slot, stored, range);
             return;
         }
         value = static_cast<T>(stored);
@@ -134,7 +152,7 @@ class RecordReader {
         if (Failed()) return;
         const int32_t stored = current_.Slot[slot];
         if (std::find(allowed.begin(), allowed.end(), stored) == allowed.end()) {
-            Fail(Where(slot) + " holds " + std::to_string(stored) + ", not a known value");
+            FailUnknown(slot, stored);
             return;
         }
         value = static_cast<T>(stored);
@@ -144,8 +162,7 @@ class RecordReader {
         Field(slot, stored, {0, CatalogSize - 1});
         if (Failed()) return;
         if (stored != 0 && !IsDefinedEntry(target_, stored)) {
-            Fail(Where(slot) + " names catalog entry " + std::to_string(stored) +
-                 ", which does not exist");
+            FailNoEntry(slot, stored);
             return;
         }
         id = stored;
@@ -197,6 +214,27 @@ class RecordReader {
     }
 
   private:
+    [[gnu::noinline]] void FailEnded() { Fail("the file ends before its " + What() + " record"); }
+    [[gnu::noinline]] void FailText() {
+        const size_t offset = TextOffset(current_, index_ * SaveRecordSize);
+        Fail("a text at byte " + std::to_string(offset) + " claims " +
+             std::to_string(bytes_[offset]) + " characters where at most " +
+             std::to_string(SaveTextWidth) + " fit");
+    }
+    [[gnu::noinline]] void FailOutside(int slot, int32_t stored, Range range) {
+        Fail(Where(slot) + " holds " + std::to_string(stored) + ", outside " +
+             std::to_string(range.Lo) + ".." + std::to_string(range.Hi));
+    }
+    [[gnu::noinline]] void FailUnknown(int slot, int32_t stored) {
+        Fail(Where(slot) + " holds " + std::to_string(stored) + ", not a known value");
+    }
+    [[gnu::noinline]] void FailNoEntry(int slot, int stored) {
+        Fail(Where(slot) + " names catalog entry " + std::to_string(stored) +
+             ", which does not exist");
+    }
+    [[gnu::noinline]] void FailByte(const char* which, uint8_t stored) {
+        Fail("the " + What() + " record's " + which + " holds " + std::to_string(stored));
+    }
     std::string What() const {
         return number_ == NoNumber ? std::string(kind_) : kind_ + (" " + std::to_string(number_));
     }
@@ -207,7 +245,7 @@ class RecordReader {
     void CheckByte(uint8_t stored, const char* which, Range range, uint8_t& value) {
         if (Failed()) return;
         if (stored < range.Lo || stored > range.Hi) {
-            Fail("the " + What() + " record's " + which + " holds " + std::to_string(stored));
+            FailByte(which, stored);
             return;
         }
         value = stored;
@@ -216,11 +254,11 @@ class RecordReader {
         if (error_.empty()) error_ = std::move(error);
     }
 
-    BinaryReader reader_;
+    std::span<const uint8_t> bytes_;
     size_t count_;
     GameState& target_;
     size_t index_ = 0;
-    SaveRecord current_;
+    RecordView current_;
     const char* kind_ = "";
     int number_ = NoNumber;
     std::string error_;
@@ -240,7 +278,7 @@ void PackedField(Io& io, int slot, Record& record, T std::remove_const_t<Record>
 template <typename Io, typename Game>
 void PlayerRecords(Io& io, Game& game) {
     auto& player = game.Player;
-    io.Next("player");
+    if (!io.Next("player")) return;
     io.OneOf(0, player.CombatPhase, CombatPhaseValues);
     io.Field(1, player.CurrentCountry, CountryOrNone);
     io.OneOf(3, player.MapMode, MapModeValues);
@@ -259,7 +297,7 @@ void PlayerRecords(Io& io, Game& game) {
     io.Text2(player.CompanyName);
     io.Byte2(player.WelcomeFlag, Flag);
 
-    io.Next("mission");
+    if (!io.Next("mission")) return;
     io.OneOf(0, player.MapViewMode, MapViewModeValues);
     io.Field(1, player.FlightDays);
     io.Field(2, player.FlightHours);
@@ -285,7 +323,7 @@ void CountryRecords(Io& io, Game& game) {
     const int countries = std::min<int>(game.Player.CountryCountField, CountryCount);
     for (int number = 1; number <= countries; ++number) {
         auto& country = game.Countries[number];
-        io.Next("country", number);
+        if (!io.Next("country", number)) return;
         PackedField(io, 0, country, &CountryRec::PoliticalStatus, {0, StatusWar});
         PackedField(io, 1, country, &CountryRec::StatusWord);
         PackedField(io, 2, country, &CountryRec::StationSlot, StationSlotOrNone);
@@ -304,7 +342,7 @@ template <typename Io, typename Game>
 void UnitRecords(Io& io, Game& game) {
     for (int slot = 0; slot < SavedUnitRecords; ++slot) {
         auto& unit = game.CompanyUnits[slot];
-        io.Next("company unit", slot);
+        if (!io.Next("company unit", slot)) return;
         io.Field(0, unit.Tag);
         io.CatalogId(1, unit.CatalogId);
         for (int type = 0; type < StrengthFieldCount; ++type)
@@ -330,7 +368,7 @@ void UnitRecords(Io& io, Game& game) {
 template <typename Io, typename Game>
 void CargoRecords(Io& io, Game& game) {
     for (int record = 0; record < SavedCargoRecords; ++record) {
-        io.Next("cargo", record);
+        if (!io.Next("cargo", record)) return;
         for (int k = 0; k < 4; ++k) {
             const int number = 4 * record + k;
             auto& line = game.CargoHold[number];
@@ -388,7 +426,7 @@ template <typename Io, typename Game>
 void StationRecords(Io& io, Game& game) {
     for (int slot = 1; slot <= MaxStations; ++slot) {
         auto& station = game.Stations[slot];
-        io.Next("station", slot);
+        if (!io.Next("station", slot)) return;
         io.Field(0, station.Country, CountryOrNone);
         io.Field(1, station.Type, StationTypeOrNone);
         io.Field(2, station.Spare);
@@ -405,7 +443,7 @@ template <typename Io, typename Game>
 void EnemyGroupRecords(Io& io, Game& game) {
     for (int index = 1; index <= MaxEnemyGroups; ++index) {
         auto& group = game.EnemyGroups[index];
-        io.Next("enemy group", index);
+        if (!io.Next("enemy group", index)) return;
         io.OneOf(0, group.Kind, EnemyGroupKindValues);
         io.CatalogId(1, group.LeaderId);
         io.Field(2, group.Country, CountryOrNone);
@@ -434,16 +472,14 @@ void EnemyGroupRecords(Io& io, Game& game) {
 
 template <typename Io, typename Game>
 void CatalogRecords(Io& io, Game& game) {
-    io.Next("catalog count");
+    if (!io.Next("catalog count")) return;
     io.Field(0, game.CatalogCount, Range{1, CatalogSize - 1});
     for (int id = 1; id <= game.CatalogCount; ++id) {
         auto& entry = game.UnitCatalog[id];
         if (entry.Id == 0) continue;
-        io.Next("catalog entry", id);
+        if (!io.Next("catalog entry", id)) return;
         for (int k = 0; k < 5; ++k) io.Field(k, entry.FurtherOrigins[k], CountryOrNone);
-        io.OneOf(
-            5, entry.Availability,
-            {AvailableFree, AvailableInCompany, AvailableInCompanyFromEnemy, AvailableHeldByEnemy});
+        io.OneOf(5, entry.Availability, AvailabilityValues);
         io.Byte1(entry.Unique, {0, 1});
     }
 }
@@ -451,7 +487,7 @@ void CatalogRecords(Io& io, Game& game) {
 template <typename Io, typename Game>
 void EventLogRecords(Io& io, Game& game) {
     for (int record = 0; record < SavedEventRecords; ++record) {
-        io.Next("event log", record);
+        if (!io.Next("event log", record)) return;
         for (int k = 0; k < 9; ++k) {
             auto& entry = game.EventLog[9 * record + k];
             io.Field(2 * k, entry.Kind);
@@ -485,12 +521,39 @@ void WriteRecord(BinaryWriter& writer, const SaveRecord& record) {
     writer.U8(record.Byte2);
 }
 
-void ReadRecord(BinaryReader& reader, SaveRecord& record) {
-    for (int32_t& value : record.Slot) value = reader.I32();
-    record.Text1 = reader.ShortText(SaveTextWidth);
-    record.Text2 = reader.ShortText(SaveTextWidth);
-    record.Byte1 = reader.U8();
-    record.Byte2 = reader.U8();
+constexpr size_t TextStart = 4 * SaveRecordSlots;
+
+// Reads the record in place: every value sits at a fixed offset, and the caller has checked that
+// the whole record is there. The texts stay in the file's bytes until a field takes them.
+bool ReadRecord(std::span<const uint8_t> bytes, size_t at, RecordView& record) {
+    const uint8_t* data = bytes.data() + at;
+    std::memcpy(record.Slot.data(), data, sizeof record.Slot);
+    if constexpr (std::endian::native == std::endian::big) {
+        for (int32_t& value : record.Slot) {
+            const uint32_t bits = static_cast<uint32_t>(value);
+            value = static_cast<int32_t>((bits >> 24) | (bits >> 8 & 0xFF00) |
+                                         (bits << 8 & 0xFF0000) | (bits << 24));
+        }
+    }
+    record.TextTooLong = 0;
+    for (int text = 0; text < 2; ++text) {
+        const size_t offset = TextStart + size_t(text) * (1 + SaveTextWidth);
+        const size_t length = data[offset];
+        if (length > SaveTextWidth) {
+            record.TextTooLong = text + 1;
+            return false;
+        }
+        (text == 0 ? record.Text1 : record.Text2) =
+            std::string_view(reinterpret_cast<const char*>(data + offset + 1), length);
+    }
+    record.Byte1 = data[SaveRecordSize - 2];
+    record.Byte2 = data[SaveRecordSize - 1];
+    return true;
+}
+
+// Where in the file the text lies that is too long.
+size_t TextOffset(const RecordView& record, size_t at) {
+    return at + TextStart + size_t(record.TextTooLong - 1) * (1 + SaveTextWidth);
 }
 
 }  // namespace
@@ -513,7 +576,14 @@ FileResult DecodeSaveFile(GameState& game, std::span<const uint8_t> bytes) {
     if (bytes.size() % SaveRecordSize != 0)
         return {"This is not a saved game: its size of " + std::to_string(bytes.size()) +
                 " bytes is not a whole number of records"};
-    auto loaded = std::make_unique<GameState>(game);
+    // The file is read into a copy of the game, which replaces the game only when all of it is
+    // sound. The copy's room is kept from one load to the next: a fresh one every time would cost
+    // more than reading the file.
+    thread_local std::unique_ptr<GameState> loaded;
+    if (!loaded)
+        loaded = std::make_unique<GameState>(game);
+    else
+        *loaded = game;
     RecordReader recordReader(bytes, *loaded);
     GameRecords(recordReader, *loaded);
     const std::string error = recordReader.Finish();

@@ -11,6 +11,7 @@
 #include "HeadlessApp.h"
 #include "platform/PathResolver.h"
 #include "platform/Picture.h"
+#include "platform/PictureDecoders.h"
 
 namespace marrowby {
 namespace {
@@ -138,6 +139,16 @@ TEST_F(PictureTest, BrokenFilesAreReportedNotFatal) {
         PictureResult result = LoadPicture(c.Name);
         EXPECT_FALSE(result.Ok()) << c.Name;
         EXPECT_NE(result.Error.find(c.Name), std::string::npos) << result.Error;
+    }
+}
+
+// An empty file has no bytes at all to read from (a fault the fuzzing of the GIF decoder found).
+TEST_F(PictureTest, EveryDecoderRefusesAnEmptyFile) {
+    const std::vector<uint8_t> nothing;
+    for (auto decode : {DecodeBmp, DecodeJpeg, DecodeGif}) {
+        Bitmap picture;
+        EXPECT_FALSE(decode(nothing, picture).empty());
+        EXPECT_TRUE(picture.Empty());
     }
 }
 
