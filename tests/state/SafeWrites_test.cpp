@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "game/state/SaveFile.h"
@@ -17,11 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::FailingSteps;
-
-std::vector<uint8_t> FileBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class SafeWritesTest : public ::testing::Test {
   protected:
@@ -133,18 +128,20 @@ TEST_F(SafeWritesTest, AnAutosaveGoingWrongAtAnyStepKeepsEveryDayLoadable) {
         step, [&](FailingSteps& steps) { return Autosave(*game, folder.string(), steps); },
         [&](int step, bool crashed, const FileResult& result) {
             // Every autosave there loads and the newest is first.
-            int32_t newer = 1 << 30;
+            std::vector<int32_t> days;
             for (int number = 1; number <= AutosaveCount; ++number) {
                 const fs::path path = folder / AutosaveFileName(number);
-                if (!fs::exists(path)) continue;
-                const int32_t cash = CashIn(path);
-                EXPECT_LT(cash, newer) << "step " << step;
-                newer = cash;
+                if (fs::exists(path)) days.push_back(CashIn(path));
             }
-            // A failure before anything moved leaves the three days exactly as they were.
-            if (!crashed && !result.Ok() && CashIn(folder / "autosave-1.sav") == 3000) {
-                EXPECT_EQ(CashIn(folder / "autosave-2.sav"), 2000) << "step " << step;
-                EXPECT_EQ(CashIn(folder / "autosave-3.sav"), 1000) << "step " << step;
+            EXPECT_TRUE(std::is_sorted(days.rbegin(), days.rend())) << "step " << step;
+            if (!crashed && result.Ok()) {
+                EXPECT_EQ(days, (std::vector<int32_t>{4000, 3000, 2000})) << "step " << step;
+            } else {
+                // Only the oldest day, which the new one was to push out, may be gone.
+                auto kept = [&](int32_t day) {
+                    return std::find(days.begin(), days.end(), day) != days.end();
+                };
+                EXPECT_TRUE(kept(3000) && kept(2000)) << "step " << step;
             }
             for (const auto& entry : fs::directory_iterator(folder)) fs::remove(entry.path());
             keepThreeDays();
