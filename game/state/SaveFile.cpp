@@ -48,14 +48,17 @@ constexpr Range SubtypeOrNone = {0, SubtypesPerGroup};
 constexpr std::initializer_list<int> CombatPhaseValues = {
     CombatPhases::Closed, CombatPhases::SettingUp, CombatPhases::Deployment,
     CombatPhases::Fighting};
+// The map shown: none yet, a region map 1..6, or the world map.
 constexpr std::initializer_list<int> MapModeValues = {0, 1, 2, 3, 4, 5, 6, WorldMapView};
+// The map colouring: standard or detail, each also in the company's status colours.
 constexpr std::initializer_list<int> MapViewModeValues = {1, 2, 101, 102};
 constexpr std::initializer_list<int> CombatExitValues = {
     CombatExit::Stay, CombatExit::TurnBack, CombatExit::MustLeave, CombatExit::StationGivenUp};
 constexpr std::initializer_list<int> AvailabilityValues = {
     AvailableFree, AvailableInCompany, AvailableInCompanyFromEnemy, AvailableHeldByEnemy};
 // An empty group record has kind 0; a group fights as one of four combat kinds.
-constexpr std::initializer_list<int> EnemyGroupKindValues = {0, 11, 21, 31, 41};
+constexpr std::initializer_list<int> EnemyGroupKindValues = {
+    0, GroupKinds::Women, GroupKinds::Legal, GroupKinds::Army, GroupKinds::Urban};
 
 // ---- Writing: game -> records ----
 
