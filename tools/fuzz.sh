@@ -19,8 +19,13 @@ TARGETS=("$@")
 [ ${#TARGETS[@]} -eq 0 ] && TARGETS=(fuzz_save fuzz_names fuzz_scores fuzz_bmp fuzz_jpeg fuzz_gif)
 
 BUILD=${MARROWBY_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
+# Only the rules library, the toolkit and the targets are built; ccache keeps a rebuild short.
+LAUNCHER=()
+if command -v ccache >/dev/null; then
+    LAUNCHER=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S "$ROOT" -B "$BUILD" -DMARROWBY_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ ${MARROWBY_CMAKE_OPTIONS:-} >/dev/null
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "${LAUNCHER[@]}" >/dev/null
 cmake --build "$BUILD" -j"$(nproc)" --target fuzz_targets
 
 seeds_of() {
