@@ -20,6 +20,8 @@ int ReadFromMemory(GifFileType* gif, GifByteType* buffer, int length) {
     auto* reader = static_cast<MemoryReader*>(gif->UserData);
     size_t available = reader->Bytes->size() - reader->Position;
     size_t count = std::min(available, static_cast<size_t>(std::max(length, 0)));
+    // An empty file has no buffer to copy from at all.
+    if (count == 0) return 0;
     std::memcpy(buffer, reader->Bytes->data() + reader->Position, count);
     reader->Position += count;
     return static_cast<int>(count);

@@ -36,6 +36,23 @@ install_dependencies() {
     return 0
 }
 
+# The fuzz build alone needs clang and its sanitizer and libFuzzer runtime.
+FUZZ_APT_PACKAGES=(clang libclang-rt-dev)
+
+install_fuzz_dependencies() {
+    local missing
+    missing=$(missing_packages "${FUZZ_APT_PACKAGES[@]}")
+    [ -z "$missing" ] && return 0
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Missing packages for fuzzing. Run as root:" >&2
+        echo "  apt-get install -y $(echo $missing)" >&2
+        exit 1
+    fi
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq $missing
+}
+
 # build_tree DIR [cmake options...]: configure (once) and build everything into DIR.
 build_tree() {
     local dir=$1

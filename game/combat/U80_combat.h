@@ -11,6 +11,7 @@
 #include "game/combat/BoardPainter.h"
 #include "game/combat/DeployStrip.h"
 #include "game/map/U88_poruka.h"
+#include "game/state/GameCodes.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -22,14 +23,6 @@ namespace marrowby {
 
 struct Battle;
 class AnimatedCombatView;
-
-// The screen's phases (PlayerState::CombatPhase).
-namespace CombatPhases {
-inline constexpr uint16_t Closed = 0;
-inline constexpr uint16_t SettingUp = 1000;
-inline constexpr uint16_t Deployment = 1010;
-inline constexpr uint16_t Fighting = 1020;
-}  // namespace CombatPhases
 
 // The refusals of a wrong drop.
 namespace DropRefusals {

@@ -1,4 +1,7 @@
 // The trip from the map: the clock, the flight animation and the arrival in the destination.
+#include <cstdio>
+#include <filesystem>
+
 #include "game/combat/RunEncounter.h"
 #include "game/combat/rules/BattleSetup.h"
 #include "game/day/U96_noviDan.h"
@@ -12,7 +15,9 @@
 #include "game/state/Calendar.h"
 #include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
+#include "game/state/SaveFile.h"
 #include "platform/Application.h"
+#include "platform/PathResolver.h"
 
 namespace marrowby {
 
@@ -132,13 +137,28 @@ void Tf_mapa::LeaveIfTold() {
 }
 
 // The end of the day for the DaysElapsed days the trip crossed; a decided mission ends here,
-// else the map shows what the day changed.
+// else the day is saved automatically and the map shows what the day changed.
 void Tf_mapa::RunEndOfDay() {
     const bool politicsChanged = RunEndOfDaySequence();
     if (EndMissionIfDecided()) return;
+    AutosaveTheDay();
     RefreshButtons();
     if (politicsChanged) RedrawMap();
     Invalidate();
+}
+
+// The last days' ends are kept beside the player's saves. A failed autosave must not interrupt
+// play every evening: it is reported once a run, on the error stream.
+void Tf_mapa::AutosaveTheDay() {
+    static bool reported = false;
+    const std::filesystem::path folder = ResolveGamePath("\\SAVE");
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    const FileResult saved = Autosave(Game(), folder.string());
+    if (!saved.Ok() && !reported) {
+        std::fprintf(stderr, "%s\n", saved.Error.c_str());
+        reported = true;
+    }
 }
 
 }  // namespace marrowby

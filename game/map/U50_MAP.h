@@ -111,6 +111,7 @@ class Tf_mapa : public Form {
     // The company must leave the country after a fight (unless the mission is decided).
     void LeaveIfTold();
     void RunEndOfDay();
+    void AutosaveTheDay();
     // The mission was won or lost: the map closes and the result screen shows.
     void EndMission();
     // After anything that may have decided the mission (a sale, a station bought or improved, a

@@ -22,7 +22,12 @@ std::string CutName(std::string_view name, size_t limit) {
 
 PlayerNames ReadNameFile(const std::string& path) {
     std::vector<uint8_t> bytes;
-    if (!ReadWholeFile(path, NameFileSize, bytes).Ok() || bytes.size() != NameFileSize) return {};
+    if (!ReadWholeFile(path, NameFileSize, bytes).Ok()) return {};
+    return DecodeNameFile(bytes);
+}
+
+PlayerNames DecodeNameFile(std::span<const uint8_t> bytes) {
+    if (bytes.size() != NameFileSize) return {};
     BinaryReader reader(bytes);
     PlayerNames names;
     names.Player = reader.ShortText(NameLength);
@@ -31,11 +36,11 @@ PlayerNames ReadNameFile(const std::string& path) {
     return names;
 }
 
-FileResult WriteNameFile(const std::string& path, const PlayerNames& names) {
+FileResult WriteNameFile(const std::string& path, const PlayerNames& names, FileSteps& steps) {
     BinaryWriter writer(NameFileSize);
     writer.ShortText(CutName(names.Player), NameLength);
     writer.ShortText(CutName(names.Company), NameLength);
-    return ReplaceFile(path, writer.Data());
+    return ReplaceFile(path, writer.Data(), steps);
 }
 
 }  // namespace marrowby

@@ -26,7 +26,11 @@ std::string CutName(std::string_view name, size_t limit = NameLength);
 // The names in the file at `path`; the defaults when the file is missing or is not two sound
 // records.
 PlayerNames ReadNameFile(const std::string& path);
+// The names in a name file's bytes, or the defaults.
+PlayerNames DecodeNameFile(std::span<const uint8_t> bytes);
 // Writes both names (cut to 18 characters) to the file at `path`.
-FileResult WriteNameFile(const std::string& path, const PlayerNames& names);
+// Like a save, the file is replaced whole or not at all.
+FileResult WriteNameFile(const std::string& path, const PlayerNames& names,
+                         FileSteps& steps = SystemFileSteps());
 
 }  // namespace marrowby

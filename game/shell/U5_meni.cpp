@@ -8,6 +8,7 @@
 #include "game/outcome/u102_skor.h"
 #include "game/shell/CommandLine.h"
 #include "game/shell/HelpPage.h"
+#include "game/shell/InstallCheck.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U82_porRaz.h"
@@ -73,10 +74,14 @@ void TF_MENI::FormCreate() {
     logo_.Transparent = true;
 }
 
-// The first showing runs the screen-size switch TF0_KARA; later showings leave the desktop
-// alone.
+// The first showing runs the screen-size switch TF0_KARA and tells of files missing from the
+// game folder; later showings leave the desktop alone.
 void TF_MENI::FormShow() {
     if (!SwitchScreenShown && F0_KARA) F0_KARA->ShowModal();
+    if (!installChecked_) {
+        installChecked_ = true;
+        ReportBrokenInstall();
+    }
 }
 
 // The first showing of the menu opens the intro; the intro clears the flag.

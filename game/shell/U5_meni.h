@@ -46,6 +46,7 @@ class TF_MENI : public Form {
     Bitmap logo_;
     bool hasBackground_ = false;
     bool hasLogo_ = false;
+    bool installChecked_ = false;
 };
 
 extern TF_MENI* F_MENI;

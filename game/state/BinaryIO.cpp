@@ -106,10 +106,14 @@ std::string SystemError(const std::string& what, const std::string& path) {
     return what + " \"" + path + "\": " + std::strerror(errno);
 }
 
-bool WriteAll(int fd, std::span<const uint8_t> bytes) {
+// Large files go out in pieces, so that a write can also fail half-way.
+constexpr size_t WritePiece = 64 * 1024;
+
+bool WriteAll(FileSteps& steps, int fd, std::span<const uint8_t> bytes) {
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const size_t piece = std::min(WritePiece, bytes.size() - done);
+        const long written = steps.Write(fd, bytes.data() + done, piece);
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             if (written == 0) errno = ENOSPC;
@@ -120,7 +124,48 @@ bool WriteAll(int fd, std::span<const uint8_t> bytes) {
     return true;
 }
 
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
 }  // namespace
+
+int FileSteps::CreateTemporary(std::string& pattern) {
+    return ::mkstemp(pattern.data());
+}
+long FileSteps::Write(int fd, const uint8_t* data, size_t count) {
+    return static_cast<long>(::write(fd, data, count));
+}
+int FileSteps::MakeReadable(int fd) {
+    return ::fchmod(fd, 0644);
+}
+int FileSteps::Sync(int fd) {
+    return ::fsync(fd);
+}
+int FileSteps::Close(int fd) {
+    return ::close(fd);
+}
+int FileSteps::Rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+int FileSteps::SyncFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return -1;
+    const int result = ::fsync(fd);
+    ::close(fd);
+    return result;
+}
+int FileSteps::Remove(const std::string& path) {
+    return ::unlink(path.c_str());
+}
+
+FileSteps& SystemFileSteps() {
+    static FileSteps steps;
+    return steps;
+}
 
 FileResult ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes) {
     std::ifstream file(path, std::ios::binary);
@@ -138,25 +183,45 @@ FileResult ReadWholeFile(const std::string& path, size_t limit, std::vector<uint
     return {};
 }
 
-FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes) {
-    std::string temporary = path + ".XXXXXX";
-    const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return {SystemError("Cannot create a file beside", path)};
+FileResult WriteFileBeside(const std::string& path, std::span<const uint8_t> bytes,
+                           std::string& temporary, FileSteps& steps) {
+    temporary = path + ".XXXXXX";
+    const int fd = steps.CreateTemporary(temporary);
+    if (fd < 0) {
+        temporary.clear();
+        return {SystemError("Cannot create a file beside", path)};
+    }
     int error = 0;
-    if (!WriteAll(fd, bytes) || ::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0) error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
+    if (!WriteAll(steps, fd, bytes) || steps.MakeReadable(fd) != 0 || steps.Sync(fd) != 0)
+        error = errno;
+    if (steps.Close(fd) != 0 && error == 0) error = errno;
     if (error != 0) {
         errno = error;
         FileResult failure{SystemError("Cannot write", path)};
-        ::unlink(temporary.c_str());
-        return failure;
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        FileResult failure{SystemError("Cannot replace", path)};
-        ::unlink(temporary.c_str());
+        steps.Remove(temporary);
+        temporary.clear();
         return failure;
     }
     return {};
+}
+
+FileResult CommitFile(const std::string& temporary, const std::string& path, FileSteps& steps) {
+    if (steps.Rename(temporary, path) != 0) {
+        FileResult failure{SystemError("Cannot replace", path)};
+        steps.Remove(temporary);
+        return failure;
+    }
+    // The new file is in place; a folder that cannot be synced only weakens the guarantee
+    // against a power cut, so it is not reported as a failed write.
+    steps.SyncFolder(FolderOf(path));
+    return {};
+}
+
+FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, FileSteps& steps) {
+    std::string temporary;
+    FileResult written = WriteFileBeside(path, bytes, temporary, steps);
+    if (!written.Ok()) return written;
+    return CommitFile(temporary, path, steps);
 }
 
 }  // namespace marrowby

@@ -68,10 +68,38 @@ struct FileResult {
     bool Ok() const { return Error.empty(); }
 };
 
+// The system calls that writing a file goes through, one by one, so that a test can make any one
+// of them fail (or stop everything there, as a crash would) and see that nothing is lost.
+class FileSteps {
+  public:
+    virtual ~FileSteps() = default;
+    // Makes a new file from a name ending in "XXXXXX" and opens it for writing.
+    virtual int CreateTemporary(std::string& pattern);
+    virtual long Write(int fd, const uint8_t* data, size_t count);
+    virtual int MakeReadable(int fd);
+    virtual int Sync(int fd);
+    virtual int Close(int fd);
+    virtual int Rename(const std::string& from, const std::string& to);
+    // Makes the renames in a folder last.
+    virtual int SyncFolder(const std::string& folder);
+    virtual int Remove(const std::string& path);
+};
+
+// The real system calls.
+FileSteps& SystemFileSteps();
+
 // Reads a whole file of at most `limit` bytes.
 FileResult ReadWholeFile(const std::string& path, size_t limit, std::vector<uint8_t>& bytes);
 // Writes the bytes to a new file beside `path` and renames it over `path`, so the old file stays
 // whole until the new one is complete.
-FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes);
+FileResult ReplaceFile(const std::string& path, std::span<const uint8_t> bytes,
+                       FileSteps& steps = SystemFileSteps());
+// Writes the bytes into a new, complete file beside `path`; `temporary` receives its name. The
+// caller renames it into place (CommitFile) or removes it.
+FileResult WriteFileBeside(const std::string& path, std::span<const uint8_t> bytes,
+                           std::string& temporary, FileSteps& steps = SystemFileSteps());
+// Renames a complete file over `path` and makes the rename last.
+FileResult CommitFile(const std::string& temporary, const std::string& path,
+                      FileSteps& steps = SystemFileSteps());
 
 }  // namespace marrowby

@@ -84,4 +84,20 @@ inline constexpr bool IsDecided(int result) {
 }
 }  // namespace MissionResults
 
+// The combat kind an enemy group fights with (EnemyGroupRec::Kind); 0 in an empty group record.
+namespace GroupKinds {
+inline constexpr uint8_t Women = 11;
+inline constexpr uint8_t Legal = 21;
+inline constexpr uint8_t Army = 31;
+inline constexpr uint8_t Urban = 41;
+}  // namespace GroupKinds
+
+// The combat screen's phases (PlayerState::CombatPhase).
+namespace CombatPhases {
+inline constexpr uint16_t Closed = 0;
+inline constexpr uint16_t SettingUp = 1000;
+inline constexpr uint16_t Deployment = 1010;
+inline constexpr uint16_t Fighting = 1020;
+}  // namespace CombatPhases
+
 }  // namespace marrowby

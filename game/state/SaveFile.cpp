@@ -4,12 +4,17 @@
 #include "game/state/SaveFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <memory>
 #include <type_traits>
 
+#include "game/map/rules/MapNavigation.h"
+#include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -33,6 +38,27 @@ constexpr Range WidthOf() {
 constexpr Range CountryOrNone = {0, CountryCount};
 constexpr Range StationSlotOrNone = {0, MaxStations};
 constexpr Range StationTypeOrNone = {0, StationTypeCount};
+constexpr Range Flag = {0, 1};
+// A record that is one of a kind (the player's, the catalog count) has no number.
+constexpr int NoNumber = -1;
+constexpr Range GroupOrNone = {0, CategoryGroupCount};
+constexpr Range SubtypeOrNone = {0, SubtypesPerGroup};
+
+// The values the game gives its coded fields.
+constexpr std::initializer_list<int> CombatPhaseValues = {
+    CombatPhases::Closed, CombatPhases::SettingUp, CombatPhases::Deployment,
+    CombatPhases::Fighting};
+// The map shown: none yet, a region map 1..6, or the world map.
+constexpr std::initializer_list<int> MapModeValues = {0, 1, 2, 3, 4, 5, 6, WorldMapView};
+// The map colouring: standard or detail, each also in the company's status colours.
+constexpr std::initializer_list<int> MapViewModeValues = {1, 2, 101, 102};
+constexpr std::initializer_list<int> CombatExitValues = {
+    CombatExit::Stay, CombatExit::TurnBack, CombatExit::MustLeave, CombatExit::StationGivenUp};
+constexpr std::initializer_list<int> AvailabilityValues = {
+    AvailableFree, AvailableInCompany, AvailableInCompanyFromEnemy, AvailableHeldByEnemy};
+// An empty group record has kind 0; a group fights as one of four combat kinds.
+constexpr std::initializer_list<int> EnemyGroupKindValues = {
+    0, GroupKinds::Women, GroupKinds::Legal, GroupKinds::Army, GroupKinds::Urban};
 
 // ---- Writing: game -> records ----
 
@@ -40,7 +66,10 @@ class RecordWriter {
   public:
     static constexpr bool Reading = false;
 
-    void Next(std::string_view) { records_.emplace_back(); }
+    bool Next(const char*, int = NoNumber) {
+        records_.emplace_back();
+        return true;
+    }
 
     template <typename T>
     void Field(int slot, const T& value, Range = WidthOf<T>()) {
@@ -51,6 +80,8 @@ class RecordWriter {
         Field(slot, value);
     }
     void CatalogId(int slot, const uint16_t& id) { Field(slot, id); }
+    template <typename Why>
+    void Check(int, bool, Why) {}
     void CargoLine(int slot, const GameState&, const CatalogRec& line) { Field(slot, line.Id); }
     template <int N>
     void Text1(const ShortString<N>& text) {
@@ -69,40 +100,62 @@ class RecordWriter {
     std::vector<SaveRecord> records_;
 };
 
+// A record as read: the values, and the texts where they lie in the file's bytes.
+struct RecordView {
+    std::array<int32_t, SaveRecordSlots> Slot{};
+    std::string_view Text1;
+    std::string_view Text2;
+    uint8_t Byte1 = 0;
+    uint8_t Byte2 = 0;
+    int TextTooLong = 0;  // 1 or 2 when that text claims more characters than fit
+};
+
+// Decodes the record at `at` of a file's bytes; false when a text is longer than its field.
+bool ReadRecord(std::span<const uint8_t> bytes, size_t at, RecordView& record);
+size_t TextOffset(const RecordView& record, size_t at);
+
 // ---- Reading: records -> game, every value checked; the first fault is kept ----
 
 class RecordReader {
   public:
     static constexpr bool Reading = true;
 
-    RecordReader(const std::vector<SaveRecord>& records, GameState& target)
-        : records_(records), target_(target) {}
+    // `bytes` is a whole number of records.
+    RecordReader(std::span<const uint8_t> bytes, GameState& target)
+        : bytes_(bytes), count_(bytes.size() / SaveRecordSize), target_(target) {}
 
-    void Next(std::string_view what) {
-        what_ = what;
-        if (index_ >= records_.size()) {
-            Fail("the file ends before its " + std::string(what) + " record");
-            current_ = &blank_;
-            return;
+    // Decodes the next record. Whether to go on: after the first fault nothing more is read or
+    // checked, and the first fault is the one reported.
+    bool Next(const char* kind, int number = NoNumber) {
+        kind_ = kind;
+        number_ = number;
+        if (Failed()) return false;
+        if (index_ >= count_) {
+            FailEnded();
+            return false;
         }
-        current_ = &records_[index_++];
+        if (!ReadRecord(bytes_, index_ * SaveRecordSize, current_)) FailText();
+        ++index_;
+        return !Failed();
     }
 
+    // The checks of a sound file take the short way; the messages are made out of line.
     template <typename T>
     void Field(int slot, T& value, Range range = WidthOf<T>()) {
-        const int32_t stored = current_->Slot[slot];
+        if (Failed()) return;
+        const int32_t stored = current_.Slot[slot];
         if (stored < range.Lo || stored > range.Hi) {
-            Fail(Where(slot) + " holds " + std::to_string(stored) + ", outside " +
-                 std::to_string(range.Lo) + ".." + std::to_string(range.Hi));
+            FailOutside(slot, stored, range);
             return;
         }
         value = static_cast<T>(stored);
     }
     template <typename T>
     void OneOf(int slot, T& value, std::initializer_list<int> allowed) {
-        const int32_t stored = current_->Slot[slot];
+        if (Failed()) return;
+        const int32_t stored = current_.Slot[slot];
         if (std::find(allowed.begin(), allowed.end(), stored) == allowed.end()) {
-            Fail(Where(slot) + " holds " + std::to_string(stored) + ", not a known value");
+            FailUnknown(slot, stored);
             return;
         }
         value = static_cast<T>(stored);
@@ -110,51 +163,92 @@ class RecordReader {
     void CatalogId(int slot, uint16_t& id) {
         uint16_t stored = 0;
         Field(slot, stored, {0, CatalogSize - 1});
+        if (Failed()) return;
         if (stored != 0 && !IsDefinedEntry(target_, stored)) {
-            Fail(Where(slot) + " names catalog entry " + std::to_string(stored) +
-                 ", which does not exist");
+            FailNoEntry(slot, stored);
             return;
         }
         id = stored;
+    }
+    // A value that must agree with others already read: refused, naming this record, when not.
+    // `why` makes the rest of the message, only when it is needed.
+    template <typename Why>
+    void Check(int slot, bool sound, Why why) {
+        if (!Failed() && !sound) Fail(Where(slot) + " " + why());
+    }
+    // The same, naming an earlier record by its name and number.
+    template <typename Why>
+    void CheckEarlier(const std::string& what, size_t number, int slot, bool sound, Why why) {
+        if (!Failed() && !sound)
+            Fail("the " + what + " record (number " + std::to_string(number) + "), value " +
+                 std::to_string(slot) + " " + why());
     }
     // A cargo line with an entry becomes a fresh copy of that entry; an empty one keeps its bytes.
     void CargoLine(int slot, GameState& game, CatalogRec& line) {
         uint16_t id = 0;
         CatalogId(slot, id);
+        if (Failed()) return;
         if (id != 0) line = game.UnitCatalog[id];
         line.Id = id;
     }
     template <int N>
     void Text1(ShortString<N>& text) {
-        text = current_->Text1;
+        if (!Failed()) text = current_.Text1;
     }
     template <int N>
     void Text2(ShortString<N>& text) {
-        text = current_->Text2;
+        if (!Failed()) text = current_.Text2;
     }
     void Byte1(uint8_t& value, Range range = WidthOf<uint8_t>()) {
-        CheckByte(current_->Byte1, "first byte", range, value);
+        CheckByte(current_.Byte1, "first byte", range, value);
     }
     void Byte2(uint8_t& value, Range range = WidthOf<uint8_t>()) {
-        CheckByte(current_->Byte2, "second byte", range, value);
+        CheckByte(current_.Byte2, "second byte", range, value);
     }
+
+    bool Failed() const { return !error_.empty(); }
 
     // What went wrong, or empty; reading every record of the file is part of being right.
     std::string Finish() {
-        if (error_.empty() && index_ != records_.size())
-            Fail("the file has " + std::to_string(records_.size() - index_) +
+        if (!Failed() && index_ != count_)
+            Fail("the file has " + std::to_string(count_ - index_) +
                  " records more than a saved game");
         return error_;
     }
 
   private:
+    [[gnu::noinline]] void FailEnded() { Fail("the file ends before its " + What() + " record"); }
+    [[gnu::noinline]] void FailText() {
+        const size_t offset = TextOffset(current_, index_ * SaveRecordSize);
+        Fail("a text at byte " + std::to_string(offset) + " claims " +
+             std::to_string(bytes_[offset]) + " characters where at most " +
+             std::to_string(SaveTextWidth) + " fit");
+    }
+    [[gnu::noinline]] void FailOutside(int slot, int32_t stored, Range range) {
+        Fail(Where(slot) + " holds " + std::to_string(stored) + ", outside " +
+             std::to_string(range.Lo) + ".." + std::to_string(range.Hi));
+    }
+    [[gnu::noinline]] void FailUnknown(int slot, int32_t stored) {
+        Fail(Where(slot) + " holds " + std::to_string(stored) + ", not a known value");
+    }
+    [[gnu::noinline]] void FailNoEntry(int slot, int stored) {
+        Fail(Where(slot) + " names catalog entry " + std::to_string(stored) +
+             ", which does not exist");
+    }
+    [[gnu::noinline]] void FailByte(const char* which, uint8_t stored) {
+        Fail("the " + What() + " record's " + which + " holds " + std::to_string(stored));
+    }
+    std::string What() const {
+        return number_ == NoNumber ? std::string(kind_) : kind_ + (" " + std::to_string(number_));
+    }
     std::string Where(int slot) const {
-        return "the " + what_ + " record (number " + std::to_string(index_) + "), value " +
+        return "the " + What() + " record (number " + std::to_string(index_) + "), value " +
                std::to_string(slot);
     }
     void CheckByte(uint8_t stored, const char* which, Range range, uint8_t& value) {
+        if (Failed()) return;
         if (stored < range.Lo || stored > range.Hi) {
-            Fail("the " + what_ + " record's " + which + " holds " + std::to_string(stored));
+            FailByte(which, stored);
             return;
         }
         value = stored;
@@ -163,12 +257,13 @@ class RecordReader {
         if (error_.empty()) error_ = std::move(error);
     }
 
-    const std::vector<SaveRecord>& records_;
+    std::span<const uint8_t> bytes_;
+    size_t count_;
     GameState& target_;
     size_t index_ = 0;
-    const SaveRecord* current_ = nullptr;
-    SaveRecord blank_;
-    std::string what_;
+    RecordView current_;
+    const char* kind_ = "";
+    int number_ = NoNumber;
     std::string error_;
 };
 
@@ -186,31 +281,31 @@ void PackedField(Io& io, int slot, Record& record, T std::remove_const_t<Record>
 template <typename Io, typename Game>
 void PlayerRecords(Io& io, Game& game) {
     auto& player = game.Player;
-    io.Next("player");
-    io.Field(0, player.CombatPhase);
+    if (!io.Next("player")) return;
+    io.OneOf(0, player.CombatPhase, CombatPhaseValues);
     io.Field(1, player.CurrentCountry, CountryOrNone);
-    io.Field(3, player.MapMode);
+    io.OneOf(3, player.MapMode, MapModeValues);
     io.Field(4, player.Cash);
     io.Field(5, player.MaxCargo);
     io.Field(6, player.FreeCargo);
     io.Field(7, player.Speed);
     for (int word = 0; word < 3; ++word) io.Field(8 + word, player.Reserved1[word]);
     io.Field(11, player.CountryCountField, Range{CountryCount, CountryCount});
-    io.Field(12, player.Day);
+    io.Field(12, player.Day, Range{1, std::numeric_limits<uint16_t>::max()});
     io.Field(13, player.Hour, Range{0, 23});
     io.Field(14, player.Minute, Range{0, 59});
     io.Field(15, player.InitialCapital);
     io.Field(16, player.DaysElapsed);
     io.Text1(player.PlayerName);
     io.Text2(player.CompanyName);
-    io.Byte2(player.WelcomeFlag);
+    io.Byte2(player.WelcomeFlag, Flag);
 
-    io.Next("mission");
-    io.Field(0, player.MapViewMode);
+    if (!io.Next("mission")) return;
+    io.OneOf(0, player.MapViewMode, MapViewModeValues);
     io.Field(1, player.FlightDays);
     io.Field(2, player.FlightHours);
     io.Field(3, player.FlightMinutes);
-    io.Field(4, player.CombatFlag);
+    io.Field(4, player.CombatFlag, Flag);
     for (int i = 0; i < 4; ++i) io.Field(5 + i, player.DialogParams[i]);
     io.Field(9, player.Reserved2);
     io.Field(10, player.DangerLevel);
@@ -219,11 +314,11 @@ void PlayerRecords(Io& io, Game& game) {
     io.Field(13, player.MissionTarget);
     io.Field(14, player.MissionAmount);
     io.Field(15, player.MissionDeadline);
-    io.Field(16, player.CombatExitCode);
-    io.Field(17, player.StatusBias);
+    io.OneOf(16, player.CombatExitCode, CombatExitValues);
+    io.Field(17, player.StatusBias, {-100, 100});
     io.Field(18, player.MissionIndex);
     io.Text1(player.MissionName);
-    io.Byte1(player.DiagnosticsFlag);
+    io.Byte1(player.DiagnosticsFlag, Flag);
 }
 
 template <typename Io, typename Game>
@@ -231,7 +326,7 @@ void CountryRecords(Io& io, Game& game) {
     const int countries = std::min<int>(game.Player.CountryCountField, CountryCount);
     for (int number = 1; number <= countries; ++number) {
         auto& country = game.Countries[number];
-        io.Next("country " + std::to_string(number));
+        if (!io.Next("country", number)) return;
         PackedField(io, 0, country, &CountryRec::PoliticalStatus, {0, StatusWar});
         PackedField(io, 1, country, &CountryRec::StatusWord);
         PackedField(io, 2, country, &CountryRec::StationSlot, StationSlotOrNone);
@@ -239,7 +334,10 @@ void CountryRecords(Io& io, Game& game) {
         PackedField(io, 4, country, &CountryRec::CompanyStatus, {-100, 100});
         PackedField(io, 5, country, &CountryRec::PriceTrend, {-3, 3});
         PackedField(io, 6, country, &CountryRec::Opponent, CountryOrNone);
-        io.Byte1(country.StatusFlag);
+        io.Byte1(country.StatusFlag, Flag);
+        io.Check(3, (country.StationSlot == 0) == (country.StationType == 0), [] {
+            return std::string("and value 2 disagree: a station needs both its slot and its type");
+        });
     }
 }
 
@@ -247,14 +345,21 @@ template <typename Io, typename Game>
 void UnitRecords(Io& io, Game& game) {
     for (int slot = 0; slot < SavedUnitRecords; ++slot) {
         auto& unit = game.CompanyUnits[slot];
-        io.Next("company unit " + std::to_string(slot));
+        if (!io.Next("company unit", slot)) return;
         io.Field(0, unit.Tag);
         io.CatalogId(1, unit.CatalogId);
         for (int type = 0; type < StrengthFieldCount; ++type)
             io.Field(2 + type, unit.Strength[type]);
         io.Field(7, unit.Extra);
-        io.Field(8, unit.Group);
-        io.Field(9, unit.Subtype);
+        io.Field(8, unit.Group, GroupOrNone);
+        io.Field(9, unit.Subtype, SubtypeOrNone);
+        if (unit.CatalogId != 0) {
+            const auto& entry = game.UnitCatalog[unit.CatalogId];
+            io.Check(8, unit.Group == entry.Group && unit.Subtype == entry.Subtype, [&] {
+                return "and value 9 do not hold the group and subtype of catalog entry " +
+                       std::to_string(unit.CatalogId);
+            });
+        }
         io.Field(10, unit.Location, CountryOrNone);
         io.Field(11, unit.Experience);
         io.Field(12, unit.Damage);
@@ -266,7 +371,7 @@ void UnitRecords(Io& io, Game& game) {
 template <typename Io, typename Game>
 void CargoRecords(Io& io, Game& game) {
     for (int record = 0; record < SavedCargoRecords; ++record) {
-        io.Next("cargo " + std::to_string(record));
+        if (!io.Next("cargo", record)) return;
         for (int k = 0; k < 4; ++k) {
             const int number = 4 * record + k;
             auto& line = game.CargoHold[number];
@@ -281,11 +386,50 @@ void CargoRecords(Io& io, Game& game) {
     }
 }
 
+// The record number (from 1) of a country's record and of a station's record.
+size_t CountryRecordNumber(int country) {
+    return 2 + size_t(country);
+}
+size_t StationRecordNumber(int slot) {
+    return 2 + CountryCount + SavedUnitRecords + SavedCargoRecords + size_t(slot);
+}
+
+// A station in use names a country whose record points back at it with the same type.
+template <typename Io>
+void CheckStationNamesItsCountry(Io& io, const GameState& game, int slot) {
+    const StationRec& station = game.Stations[slot];
+    io.Check(1, (station.Country == 0) == (station.Type == 0), [] {
+        return std::string("and value 0 disagree: a station needs both its country and its type");
+    });
+    if (station.Country == 0) return;
+    const CountryRec& country = game.Countries[station.Country];
+    io.Check(0, country.StationSlot == slot && country.StationType == station.Type, [&] {
+        return "names country " + std::to_string(station.Country) +
+               ", whose record does not name this station and its type";
+    });
+}
+
+// A country with a station points at a station record that names it back.
+template <typename Io>
+void CheckCountriesNameTheirStations(Io& io, const GameState& game) {
+    for (int number = 1; number <= CountryCount; ++number) {
+        const int slot = game.Countries[number].StationSlot;
+        if (slot == 0) continue;
+        if (game.Stations[slot].Country == number) continue;
+        io.CheckEarlier("country " + std::to_string(number), CountryRecordNumber(number), 2, false,
+                        [&] {
+                            return "points at station " + std::to_string(slot) +
+                                   ", which is not that country's (record number " +
+                                   std::to_string(StationRecordNumber(slot)) + ")";
+                        });
+    }
+}
+
 template <typename Io, typename Game>
 void StationRecords(Io& io, Game& game) {
     for (int slot = 1; slot <= MaxStations; ++slot) {
         auto& station = game.Stations[slot];
-        io.Next("station " + std::to_string(slot));
+        if (!io.Next("station", slot)) return;
         io.Field(0, station.Country, CountryOrNone);
         io.Field(1, station.Type, StationTypeOrNone);
         io.Field(2, station.Spare);
@@ -293,44 +437,52 @@ void StationRecords(Io& io, Game& game) {
             io.Field(3 + type, station.MaxStrength[type]);
             io.Field(8 + type, station.CurStrength[type]);
         }
+        if constexpr (Io::Reading) CheckStationNamesItsCountry(io, game, slot);
     }
+    if constexpr (Io::Reading) CheckCountriesNameTheirStations(io, game);
 }
 
 template <typename Io, typename Game>
 void EnemyGroupRecords(Io& io, Game& game) {
     for (int index = 1; index <= MaxEnemyGroups; ++index) {
         auto& group = game.EnemyGroups[index];
-        io.Next("enemy group " + std::to_string(index));
-        io.Field(0, group.Kind);
+        if (!io.Next("enemy group", index)) return;
+        io.OneOf(0, group.Kind, EnemyGroupKindValues);
         io.CatalogId(1, group.LeaderId);
         io.Field(2, group.Country, CountryOrNone);
         for (int m = 0; m < EnemyGroupMembers; ++m) {
             auto& member = group.Members[m];
             const int first = 3 + 5 * m;
             io.Field(first, member.Count);
-            io.Field(first + 1, member.Group);
-            io.Field(first + 2, member.Subtype);
+            io.Field(first + 1, member.Group, GroupOrNone);
+            io.Field(first + 2, member.Subtype, SubtypeOrNone);
             io.Field(first + 3, member.Spare);
             io.CatalogId(first + 4, member.CatalogId);
+            if (member.CatalogId != 0) {
+                const auto& entry = game.UnitCatalog[member.CatalogId];
+                io.Check(first + 4, entry.Group == member.Group && entry.Subtype == member.Subtype,
+                         [&] {
+                             return "names catalog entry " + std::to_string(member.CatalogId) +
+                                    ", which is not of the member's group and subtype";
+                         });
+            }
         }
         io.Field(18, group.HomePlace);
-        io.Byte1(group.Flags);
-        io.Byte2(group.Active);
+        io.Byte1(group.Flags, Flag);
+        io.Byte2(group.Active, Flag);
     }
 }
 
 template <typename Io, typename Game>
 void CatalogRecords(Io& io, Game& game) {
-    io.Next("catalog count");
+    if (!io.Next("catalog count")) return;
     io.Field(0, game.CatalogCount, Range{1, CatalogSize - 1});
     for (int id = 1; id <= game.CatalogCount; ++id) {
         auto& entry = game.UnitCatalog[id];
         if (entry.Id == 0) continue;
-        io.Next("catalog entry " + std::to_string(id));
+        if (!io.Next("catalog entry", id)) return;
         for (int k = 0; k < 5; ++k) io.Field(k, entry.FurtherOrigins[k], CountryOrNone);
-        io.OneOf(
-            5, entry.Availability,
-            {AvailableFree, AvailableInCompany, AvailableInCompanyFromEnemy, AvailableHeldByEnemy});
+        io.OneOf(5, entry.Availability, AvailabilityValues);
         io.Byte1(entry.Unique, {0, 1});
     }
 }
@@ -338,7 +490,7 @@ void CatalogRecords(Io& io, Game& game) {
 template <typename Io, typename Game>
 void EventLogRecords(Io& io, Game& game) {
     for (int record = 0; record < SavedEventRecords; ++record) {
-        io.Next("event log " + std::to_string(record));
+        if (!io.Next("event log", record)) return;
         for (int k = 0; k < 9; ++k) {
             auto& entry = game.EventLog[9 * record + k];
             io.Field(2 * k, entry.Kind);
@@ -372,14 +524,39 @@ void WriteRecord(BinaryWriter& writer, const SaveRecord& record) {
     writer.U8(record.Byte2);
 }
 
-SaveRecord ReadRecord(BinaryReader& reader) {
-    SaveRecord record;
-    for (int32_t& value : record.Slot) value = reader.I32();
-    record.Text1 = reader.ShortText(SaveTextWidth);
-    record.Text2 = reader.ShortText(SaveTextWidth);
-    record.Byte1 = reader.U8();
-    record.Byte2 = reader.U8();
-    return record;
+constexpr size_t TextStart = 4 * SaveRecordSlots;
+
+// Reads the record in place: every value sits at a fixed offset, and the caller has checked that
+// the whole record is there. The texts stay in the file's bytes until a field takes them.
+bool ReadRecord(std::span<const uint8_t> bytes, size_t at, RecordView& record) {
+    const uint8_t* data = bytes.data() + at;
+    std::memcpy(record.Slot.data(), data, sizeof record.Slot);
+    if constexpr (std::endian::native == std::endian::big) {
+        for (int32_t& value : record.Slot) {
+            const uint32_t bits = static_cast<uint32_t>(value);
+            value = static_cast<int32_t>((bits >> 24) | (bits >> 8 & 0xFF00) |
+                                         (bits << 8 & 0xFF0000) | (bits << 24));
+        }
+    }
+    record.TextTooLong = 0;
+    for (int text = 0; text < 2; ++text) {
+        const size_t offset = TextStart + size_t(text) * (1 + SaveTextWidth);
+        const size_t length = data[offset];
+        if (length > SaveTextWidth) {
+            record.TextTooLong = text + 1;
+            return false;
+        }
+        (text == 0 ? record.Text1 : record.Text2) =
+            std::string_view(reinterpret_cast<const char*>(data + offset + 1), length);
+    }
+    record.Byte1 = data[SaveRecordSize - 2];
+    record.Byte2 = data[SaveRecordSize - 1];
+    return true;
+}
+
+// Where in the file the text lies that is too long.
+size_t TextOffset(const RecordView& record, size_t at) {
+    return at + TextStart + size_t(record.TextTooLong - 1) * (1 + SaveTextWidth);
 }
 
 }  // namespace
@@ -402,14 +579,15 @@ FileResult DecodeSaveFile(GameState& game, std::span<const uint8_t> bytes) {
     if (bytes.size() % SaveRecordSize != 0)
         return {"This is not a saved game: its size of " + std::to_string(bytes.size()) +
                 " bytes is not a whole number of records"};
-    BinaryReader reader(bytes);
-    std::vector<SaveRecord> records;
-    records.reserve(bytes.size() / SaveRecordSize);
-    while (reader.Ok() && reader.Remaining() > 0) records.push_back(ReadRecord(reader));
-    if (!reader.Ok()) return {"This saved game is damaged: " + reader.Error()};
-
-    auto loaded = std::make_unique<GameState>(game);
-    RecordReader recordReader(records, *loaded);
+    // The file is read into a copy of the game, which replaces the game only when all of it is
+    // sound. The copy's room is kept from one load to the next: a fresh one every time would cost
+    // more than reading the file.
+    thread_local std::unique_ptr<GameState> loaded;
+    if (!loaded)
+        loaded = std::make_unique<GameState>(game);
+    else
+        *loaded = game;
+    RecordReader recordReader(bytes, *loaded);
     GameRecords(recordReader, *loaded);
     const std::string error = recordReader.Finish();
     if (!error.empty()) return {"This saved game is damaged: " + error};
@@ -417,9 +595,9 @@ FileResult DecodeSaveFile(GameState& game, std::span<const uint8_t> bytes) {
     return {};
 }
 
-FileResult SaveGame(const GameState& game, const std::string& path) {
+FileResult SaveGame(const GameState& game, const std::string& path, FileSteps& steps) {
     const std::vector<uint8_t> bytes = EncodeSaveFile(game);
-    FileResult result = ReplaceFile(path, bytes);
+    FileResult result = ReplaceFile(path, bytes, steps);
     if (!result.Ok()) result.Error = "The game was not saved. " + result.Error;
     return result;
 }
@@ -429,6 +607,28 @@ FileResult LoadGame(GameState& game, const std::string& path) {
     FileResult result = ReadWholeFile(path, MaxSaveFileBytes, bytes);
     if (result.Ok()) result = DecodeSaveFile(game, bytes);
     if (!result.Ok()) result.Error = "The game was not loaded. " + result.Error;
+    return result;
+}
+
+std::string AutosaveFileName(int number) {
+    return "autosave-" + std::to_string(number) + ".sav";
+}
+
+FileResult Autosave(const GameState& game, const std::string& folder, FileSteps& steps) {
+    auto pathOf = [&](int number) { return folder + "/" + AutosaveFileName(number); };
+    const std::vector<uint8_t> bytes = EncodeSaveFile(game);
+    std::string temporary;
+    FileResult result = WriteFileBeside(pathOf(1), bytes, temporary, steps);
+    // Oldest first, so that no autosave is overwritten before it has moved on. A missing one
+    // (the first days of a game) is nothing to move; one that cannot move stops the rotation
+    // before it could be overwritten.
+    for (int number = AutosaveCount - 1; result.Ok() && number >= 1; --number) {
+        if (steps.Rename(pathOf(number), pathOf(number + 1)) == 0 || errno == ENOENT) continue;
+        result.Error = "Cannot move \"" + pathOf(number) + "\": " + std::strerror(errno);
+        steps.Remove(temporary);
+    }
+    if (result.Ok()) result = CommitFile(temporary, pathOf(1), steps);
+    if (!result.Ok()) result.Error = "The game was not saved automatically. " + result.Error;
     return result;
 }
 

@@ -44,9 +44,19 @@ std::vector<uint8_t> EncodeSaveFile(const GameState& game);
 FileResult DecodeSaveFile(GameState& game, std::span<const uint8_t> bytes);
 
 // Writes the game to `path`; a failure leaves any earlier file at `path` whole.
-FileResult SaveGame(const GameState& game, const std::string& path);
+FileResult SaveGame(const GameState& game, const std::string& path,
+                    FileSteps& steps = SystemFileSteps());
 // Reads a game from `path`; on any fault the running game is untouched.
 FileResult LoadGame(GameState& game, const std::string& path);
+
+// The autosaves kept in the saves folder, newest first: "autosave-1.sav" is the last day's end.
+inline constexpr int AutosaveCount = 3;
+std::string AutosaveFileName(int number);
+// Saves the game as the newest autosave in `folder`, the older ones moving down one place and the
+// oldest dropped. The new file is complete before anything is renamed: a failed write leaves
+// every earlier autosave as it was.
+FileResult Autosave(const GameState& game, const std::string& folder,
+                    FileSteps& steps = SystemFileSteps());
 
 // The name the save dialog proposes: the mission name, " T", then day, hour and minute.
 std::string SaveNameProposal(const GameState& game);

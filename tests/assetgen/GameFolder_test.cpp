@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -162,6 +163,28 @@ TEST(GameFolder, EveryFileTheGameAsksForIsListedAndGenerated) {
         EXPECT_TRUE(std::filesystem::is_regular_file(resolver.Resolve(path)))
             << path << " does not resolve to a generated file";
     }
+}
+
+// The list the game checks at start: every file the generator made, the player's own left out,
+// and each one there.
+TEST(GameFolder, TheFileListNamesEveryGeneratedFileButThePlayers) {
+    std::ifstream list(GeneratedFolder() / "manifest.txt");
+    ASSERT_TRUE(list) << "no manifest.txt in the game folder";
+    std::set<std::string> listed;
+    std::string line;
+    while (std::getline(list, line))
+        if (!line.empty() && line.front() != '#') listed.insert(line);
+    size_t playerFiles = 0;
+    for (const Asset& asset : GameFolderManifest()) {
+        const std::string path = DiskPath({}, asset.GamePath).generic_string();
+        const bool players = path.starts_with("SAVE/") || path.starts_with("BIN/BAZ/");
+        playerFiles += players;
+        EXPECT_EQ(listed.count(path), players ? 0u : 1u) << path;
+    }
+    EXPECT_GT(playerFiles, 0u);
+    EXPECT_EQ(listed.size() + playerFiles, GameFolderManifest().size());
+    for (const std::string& path : listed)
+        EXPECT_TRUE(std::filesystem::is_regular_file(GeneratedFolder() / path)) << path;
 }
 
 TEST(GameFolder, NoTwoManifestEntriesShareAPath) {

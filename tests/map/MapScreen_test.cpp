@@ -61,6 +61,32 @@ TEST_F(MapPlayTest, AClickOnACountryOpensTheTravelDialogAndTravelFliesThere) {
     EXPECT_GE(Now() - before, 1200u);
 }
 
+// The end of the day saves the game beside the player's saves, the older autosave moving down.
+TEST_F(MapPlayTest, AFlightPastMidnightLeavesAnAutosaveOfTheNewDay) {
+    const std::filesystem::path folder = ResolveGamePath("\\SAVE");
+    std::filesystem::create_directories(folder);
+    for (int number = 1; number <= AutosaveCount + 1; ++number)
+        std::filesystem::remove(folder / AutosaveFileName(number));
+    ASSERT_TRUE(SaveGame(Game(), (folder / AutosaveFileName(1)).string()).Ok());
+    Run(R"(
+        click 60 370
+        expect-form TF_PUT
+        click btTRAVEL
+        wait 3000
+        expect-form Tf_mapa
+    )");
+    auto loaded = std::make_unique<GameState>();
+    PrepareWorld(*loaded);
+    const FileResult newest = LoadGame(*loaded, (folder / AutosaveFileName(1)).string());
+    ASSERT_TRUE(newest.Ok()) << newest.Error;
+    EXPECT_EQ(loaded->Player.Day, 4);
+    EXPECT_EQ(loaded->Player.CurrentCountry, destination);
+    ASSERT_TRUE(LoadGame(*loaded, (folder / AutosaveFileName(2)).string()).Ok());
+    EXPECT_EQ(loaded->Player.Day, 3) << "the earlier autosave moved down one place";
+    for (int number = 1; number <= AutosaveCount; ++number)
+        std::filesystem::remove(folder / AutosaveFileName(number));
+}
+
 TEST_F(MapPlayTest, TheCurrentCountryCannotBeTravelledToAndAClickCancels) {
     Run(R"(
         click 30 330

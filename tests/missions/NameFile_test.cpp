@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HeadlessApp.h"
+#include "state/FailingSteps.h"
 
 namespace marrowby {
 namespace {
@@ -30,6 +31,19 @@ TEST_F(NameFileTest, NamesComeBackAsWrittenInTwoNineteenByteRecords) {
     const PlayerNames read = ReadNameFile(File());
     EXPECT_EQ(read.Player, "Jane Doe");
     EXPECT_EQ(read.Company, "Doe Freight Ltd.");
+}
+
+TEST_F(NameFileTest, AWriteFailingAtAnyStepKeepsTheOldNamesWhole) {
+    ASSERT_TRUE(WriteNameFile(File(), PlayerNames{"Old Name", "Old Company"}).Ok());
+    for (int step = 0;; ++step) {
+        testing::FailingSteps steps(step, testing::FailingSteps::Mode::Fail);
+        const FileResult result = WriteNameFile(File(), PlayerNames{"New Name", "New Co"}, steps);
+        if (!steps.Reached()) break;
+        const PlayerNames read = ReadNameFile(File());
+        EXPECT_EQ(read.Player, result.Ok() ? "New Name" : "Old Name") << "step " << step;
+        EXPECT_EQ(read.Company, result.Ok() ? "New Co" : "Old Company") << "step " << step;
+        ASSERT_TRUE(WriteNameFile(File(), PlayerNames{"Old Name", "Old Company"}).Ok());
+    }
 }
 
 TEST_F(NameFileTest, EmptyNamesAreKeptEmpty) {

@@ -11,6 +11,7 @@
 #include "HeadlessApp.h"
 #include "platform/PathResolver.h"
 #include "platform/Picture.h"
+#include "platform/PictureDecoders.h"
 
 namespace marrowby {
 namespace {
@@ -169,6 +170,16 @@ TEST_F(PictureTest, AJpegBitmapDecodesOnFirstLookWithTheLoadedPixels) {
     EXPECT_NE(error.find("head.jpg"), std::string::npos) << error;
     EXPECT_EQ(kept.Width(), 3);
     EXPECT_EQ(Color::FromPixel(kept.RawPixel(1, 1)), Colors::Blue);
+}
+
+// An empty file has no bytes at all to read from (a fault the fuzzing of the GIF decoder found).
+TEST_F(PictureTest, EveryDecoderRefusesAnEmptyFile) {
+    const std::vector<uint8_t> nothing;
+    for (auto decode : {DecodeBmp, DecodeJpeg, DecodeGif}) {
+        Bitmap picture;
+        EXPECT_FALSE(decode(nothing, picture).empty());
+        EXPECT_TRUE(picture.Empty());
+    }
 }
 
 }  // namespace

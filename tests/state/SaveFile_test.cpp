@@ -75,7 +75,7 @@ void PlayAWhile(GameState& game) {
     player.FlightDays = 1;
     player.FlightHours = 5;
     player.FlightMinutes = 44;
-    player.CombatFlag = 3;
+    player.CombatFlag = 1;
     player.DialogParams = {115, -70000, 123456, 9};
     player.Reserved2 = 8;
     player.DangerLevel = 3;
@@ -327,6 +327,89 @@ TEST_F(SaveFileTest, DamagedFilesAreRefusedAndTheRunningGameIsUntouched) {
     EXPECT_EQ(std::memcmp(&game->CargoHold, &snapshot.CargoHold, sizeof snapshot.CargoHold), 0);
     EXPECT_EQ(std::memcmp(&game->UnitCatalog, &snapshot.UnitCatalog, sizeof snapshot.UnitCatalog),
               0);
+}
+
+// One field of a good file changed to a value of the right width but without meaning.
+struct DamagedField {
+    const char* What;
+    size_t Record;
+    int Slot;  // 0..18, or FirstByte / SecondByte
+    int32_t Value;
+    const char* Mentions;
+};
+constexpr int FirstByte = 100;
+constexpr int SecondByte = 101;
+
+void Damage(std::vector<uint8_t>& bytes, const DamagedField& field) {
+    if (field.Slot == FirstByte || field.Slot == SecondByte)
+        bytes[field.Record * SaveRecordSize + 114 + (field.Slot - FirstByte)] =
+            uint8_t(field.Value);
+    else
+        SetSlot(bytes, field.Record, field.Slot, field.Value);
+}
+
+TEST_F(SaveFileTest, FieldsWithoutMeaningAreRefusedNamingRecordAndField) {
+    PlayAWhile(*game);  // stations 1 (country 59, a complex) and 2 (country 12, an office)
+    const size_t country30 = CountryRecordsStart + 29;
+    const size_t group3 = EnemyRecordsStart + 2;
+    // clang-format off
+    const DamagedField cases[] = {
+        {"combat phase 999", 0, 0, 999, "player record (number 1), value 0"},
+        {"map mode 7", 0, 3, 7, "player record (number 1), value 3"},
+        {"day 0", 0, 12, 0, "player record (number 1), value 12"},
+        {"welcome flag 2", 0, SecondByte, 2, "player record's second byte"},
+        {"map colouring 3", 1, 0, 3, "mission record (number 2), value 0"},
+        {"combat flag 2", 1, 4, 2, "mission record (number 2), value 4"},
+        {"combat exit 102", 1, 16, 102, "mission record (number 2), value 16"},
+        {"status bias 101", 1, 17, 101, "mission record (number 2), value 17"},
+        {"diagnostics flag 7", 1, FirstByte, 7, "mission record's first byte"},
+        {"country status flag 2", CountryRecordsStart + 4, FirstByte, 2, "country 5 record"},
+        {"a station slot without a type", country30, 2, 3, "country 30 record (number 32), value 3"},
+        {"a station type the country does not have", StationRecordsStart + 1, 1, 2, "station 2 record"},
+        {"a free station in a country", StationRecordsStart + 2, 0, 40, "station 3 record"},
+        {"a unit of another group", UnitRecordsStart + 2, 8, 3, "company unit 2 record (number 122), value 8"},
+        {"a unit of subtype 11", UnitRecordsStart + 2, 9, 11, "company unit 2"},
+        {"a group of kind 12", group3, 0, 12, "enemy group 3 record (number 453), value 0"},
+        {"a member of group 8", group3, 4, 8, "enemy group 3"},
+        {"a member of the wrong catalog entry", group3, 7, 206, "enemy group 3 record (number 453), value 7"},
+        {"aggressive flag 2", group3, FirstByte, 2, "enemy group 3 record's first byte"},
+        {"active flag 5", group3, SecondByte, 5, "enemy group 3 record's second byte"},
+    };
+    // clang-format on
+    const std::vector<uint8_t> good = EncodeSaveFile(*game);
+    ASSERT_TRUE(DecodeSaveFile(*FreshGame()->Game, good).Ok());
+    for (const DamagedField& field : cases) {
+        std::vector<uint8_t> bytes = good;
+        Damage(bytes, field);
+        const FileResult result = DecodeSaveFile(*game, bytes);
+        EXPECT_FALSE(result.Ok()) << field.What;
+        EXPECT_NE(result.Error.find(field.Mentions), std::string::npos)
+            << field.What << ": " << result.Error;
+        EXPECT_EQ(EncodeSaveFile(*game), good) << field.What << " changed the running game";
+    }
+}
+
+// A country naming a station that is not its own: the station taken from its country, or a free
+// one.
+TEST_F(SaveFileTest, ACountryNamingAStationNotItsOwnIsRefused) {
+    PlayAWhile(*game);
+    const std::vector<uint8_t> good = EncodeSaveFile(*game);
+    const struct {
+        int Country, Slot, Type;
+        const char* Mentions;
+    } cases[] = {
+        {12, 1, 4, "station 2 record"},  // country 12 claims Israel's complex; its office is lost
+        {30, 3, 1, "country 30 record (number 32), value 2"},  // station 3 is free
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> bytes = good;
+        SetSlot(bytes, CountryRecordsStart + c.Country - 1, 2, c.Slot);
+        SetSlot(bytes, CountryRecordsStart + c.Country - 1, 3, c.Type);
+        const FileResult result = DecodeSaveFile(*game, bytes);
+        EXPECT_FALSE(result.Ok()) << c.Mentions;
+        EXPECT_NE(result.Error.find(c.Mentions), std::string::npos) << result.Error;
+        EXPECT_EQ(EncodeSaveFile(*game), good);
+    }
 }
 
 TEST_F(SaveFileTest, AMissingFileOrAFolderIsReported) {

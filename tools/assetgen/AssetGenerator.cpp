@@ -24,7 +24,7 @@ bool GenerateGameFolder(const std::filesystem::path& gameFolder) {
     }
     bool written = WriteManifestFiles(gameFolder);
     if (!WriteMapPictures(gameFolder)) return false;
-    return written;
+    return WriteFileList(gameFolder) && written;
 }
 
 namespace {
@@ -32,6 +32,18 @@ bool IsPlayerFile(const std::string& gamePath) {
     return gamePath.starts_with("\\SAVE\\") || gamePath.starts_with("\\BIN\\BAZ\\");
 }
 }  // namespace
+
+// The game checks at start that every file it was made with is still there. The player's own
+// files (saves, names, score tables) are left out: they move to the player's folder and change.
+bool WriteFileList(const std::filesystem::path& gameFolder) {
+    std::string text = "# The files of this game folder, as the generator made them.\n";
+    for (const Asset& asset : GameFolderManifest()) {
+        if (IsPlayerFile(asset.GamePath)) continue;
+        text += DiskPath({}, asset.GamePath).generic_string() + "\n";
+    }
+    return WriteFileBytes(gameFolder / "manifest.txt",
+                          std::vector<uint8_t>(text.begin(), text.end()));
+}
 
 bool GeneratePlayerDefaults(const std::filesystem::path& folder) {
     for (const char* playerFolder : {"SAVE", "BIN/BAZ"}) {

@@ -74,19 +74,21 @@ ScoreTableRead LoadScoreTable(const std::string& path) {
                      "); it is shown empty.";
         return read;
     }
-    if (bytes.size() != ScoreFileSize) {
+    if (!DecodeScoreTable(bytes, read.Rows)) {
+        read.Rows = {};
         read.Error = "The score table " + path + " is damaged; it is shown empty.";
-        return read;
     }
-    BinaryReader reader(bytes);
-    ScoreTable rows{};
-    for (ScoreRow& row : rows) row = ReadRow(reader);
-    if (!reader.Ok()) {
-        read.Error = "The score table " + path + " is damaged; it is shown empty.";
-        return read;
-    }
-    read.Rows = rows;
     return read;
+}
+
+bool DecodeScoreTable(std::span<const uint8_t> bytes, ScoreTable& rows) {
+    if (bytes.size() != ScoreFileSize) return false;
+    BinaryReader reader(bytes);
+    ScoreTable read{};
+    for (ScoreRow& row : read) row = ReadRow(reader);
+    if (!reader.Ok()) return false;
+    rows = read;
+    return true;
 }
 
 std::vector<uint8_t> ScoreTableBytes(const ScoreTable& table) {
@@ -95,8 +97,8 @@ std::vector<uint8_t> ScoreTableBytes(const ScoreTable& table) {
     return writer.Data();
 }
 
-FileResult WriteScoreTable(const std::string& path, const ScoreTable& table) {
-    return ReplaceFile(path, ScoreTableBytes(table));
+FileResult WriteScoreTable(const std::string& path, const ScoreTable& table, FileSteps& steps) {
+    return ReplaceFile(path, ScoreTableBytes(table), steps);
 }
 
 ScoreRow FinishedMissionRow(const GameState& game) {

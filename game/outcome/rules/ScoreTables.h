@@ -46,9 +46,12 @@ struct ScoreTableRead {
     std::string Error;
 };
 ScoreTableRead LoadScoreTable(const std::string& path);
+// The ten rows of a table file's bytes; false (rows untouched) when they are not a sound table.
+bool DecodeScoreTable(std::span<const uint8_t> bytes, ScoreTable& rows);
 // The ten records as the file holds them.
 std::vector<uint8_t> ScoreTableBytes(const ScoreTable& table);
-FileResult WriteScoreTable(const std::string& path, const ScoreTable& table);
+FileResult WriteScoreTable(const std::string& path, const ScoreTable& table,
+                           FileSteps& steps = SystemFileSteps());
 
 // The finished mission's row: the names, the score, the days used and the hour.
 ScoreRow FinishedMissionRow(const GameState& game);

@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "game/state/GameState.h"
+#include "state/FailingSteps.h"
 
 namespace marrowby {
 namespace {
@@ -165,6 +166,25 @@ TEST_F(ScoreFileTest, AFailedWriteKeepsTheOldTable) {
     if (::geteuid() == 0) GTEST_SKIP() << "root writes into a read-only folder";
     EXPECT_FALSE(result.WriteError.empty());
     EXPECT_EQ(FileBytes(), before);
+}
+
+// Whatever step of the write fails (even for root, whom a read-only folder does not stop), the
+// table is the old one or the new one, whole.
+TEST_F(ScoreFileTest, AWriteFailingAtAnyStepKeepsTheOldTableWhole) {
+    ASSERT_TRUE(WriteScoreTable(path, FullTable()).Ok());
+    const auto before = FileBytes();
+    ScoreTable newer = FullTable();
+    ASSERT_TRUE(InsertScore(newer, Row(500)));
+    const auto after = ScoreTableBytes(newer);
+    for (int step = 0;; ++step) {
+        testing::FailingSteps steps(step, testing::FailingSteps::Mode::Fail);
+        const FileResult result = WriteScoreTable(path, newer, steps);
+        if (!steps.Reached()) break;
+        EXPECT_EQ(FileBytes(), result.Ok() ? after : before) << "step " << step;
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1)
+            << "step " << step;
+        ASSERT_TRUE(WriteScoreTable(path, FullTable()).Ok());
+    }
 }
 
 TEST_F(ScoreFileTest, ResetWritesTenEmptyRecordsForEveryMission) {
