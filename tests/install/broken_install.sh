@@ -25,5 +25,5 @@ click sbtEXIT
 SCRIPT
 cd "$ROOT"
 env -u MARROWBY_DATA SDL_VIDEODRIVER=dummy SCRIPT_SHOTS="$ROOT/shots" \
-    "$ROOT/game/Qlan" --headless --script "$ROOT/broken.script"
+    "$ROOT/game/Qlan" --headless --skip-intro --script "$ROOT/broken.script"
 echo "the missing $MISSING was reported once"
