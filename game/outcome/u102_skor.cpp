@@ -90,7 +90,7 @@ void TF_SKOR::FormActivate() {
 }
 
 void TF_SKOR::ShowTable(int mission) {
-    table_ = mission + 100;
+    table_ = ScoreTableOf(mission);
     missionName_ = MissionName(mission);
     ScoreTableRead read = LoadScoreTable(ScoreFilePath(table_));
     rows_ = read.Rows;

@@ -52,9 +52,12 @@ constexpr EncounterChoice FleeGroup{
 constexpr EncounterChoice GroupGoesAway{
     "Fight", "Let them go", "", "Group has left the country.", "", CombatExit::Stay, false, true};
 
-// A group meeting a station (101..104) or the company (301..304), by the group's combat type.
-constexpr EncounterInfo GroupRow(int code, int type, bool atStation, ForceClass forces,
+// A group meeting a station (101..104) or the company (301..304): the code follows the group's
+// combat type, 1 (women) .. 4 (urban).
+constexpr EncounterInfo GroupRow(int type, bool atStation, ForceClass forces,
                                  ExperienceBase experience) {
+    const int first = atStation ? Encounter::GroupMeetsStation : Encounter::GroupBattle;
+    const int code = first + type - 1;
     return {.Code = static_cast<uint16_t>(code),
             .CombatType = static_cast<uint8_t>(type),
             .SubCode = static_cast<uint8_t>(type * 10 + 1),
@@ -209,10 +212,10 @@ constexpr std::array<EncounterInfo, 23> Encounters = {{
      .YellowText = false,
      .Choice = TurnBack,
      .DefensiveChoice = NoChoice},
-    GroupRow(101, CombatWomen, true, ForceWomen, X::RatingOne),
-    GroupRow(102, CombatLegal, true, ForceLegal, X::HalfOneAndThree),
-    GroupRow(103, CombatArmy, true, ForceArmy, X::RatingTwo),
-    GroupRow(104, CombatUrban, true, ForceUrban, X::HalfOneAndTwo),
+    GroupRow(CombatWomen, true, ForceWomen, X::RatingOne),
+    GroupRow(CombatLegal, true, ForceLegal, X::HalfOneAndThree),
+    GroupRow(CombatArmy, true, ForceArmy, X::RatingTwo),
+    GroupRow(CombatUrban, true, ForceUrban, X::HalfOneAndTwo),
     {.Code = Encounter::StationWomen,
      .CombatType = CombatWomen,
      .SubCode = 11,
@@ -303,10 +306,10 @@ constexpr std::array<EncounterInfo, 23> Encounters = {{
      .YellowText = false,
      .Choice = PayMoney(DefendStation),
      .DefensiveChoice = NoChoice},
-    GroupRow(301, CombatWomen, false, ForceWomen, X::RatingOne),
-    GroupRow(302, CombatLegal, false, ForceLegal, X::HalfOneAndThree),
-    GroupRow(303, CombatArmy, false, ForceArmy, X::RatingTwo),
-    GroupRow(304, CombatUrban, false, ForceUrban, X::HalfOneAndTwo),
+    GroupRow(CombatWomen, false, ForceWomen, X::RatingOne),
+    GroupRow(CombatLegal, false, ForceLegal, X::HalfOneAndThree),
+    GroupRow(CombatArmy, false, ForceArmy, X::RatingTwo),
+    GroupRow(CombatUrban, false, ForceUrban, X::HalfOneAndTwo),
 }};
 
 }  // namespace
@@ -318,7 +321,8 @@ const EncounterInfo* EncounterRow(int code) {
 }
 
 const EncounterInfo* GroupEncounterRow(int kind, bool atStation) {
-    if (kind != 11 && kind != 21 && kind != 31 && kind != 41) return nullptr;
+    using namespace GroupKinds;
+    if (kind != Women && kind != Legal && kind != Army && kind != Urban) return nullptr;
     const int first = atStation ? Encounter::GroupMeetsStation : Encounter::GroupBattle;
     return EncounterRow(first + kind / 10 - 1);
 }

@@ -61,8 +61,12 @@ std::string ScoreFileGamePath(int table) {
     return "/BIN/BAZ/SK" + std::to_string(table) + ".OBJ";
 }
 
+int ScoreTableOf(int mission) {
+    return FirstScoreTable - 1 + mission;
+}
+
 int CurrentScoreTable(const GameState& game) {
-    return game.Player.MissionIndex + 100;
+    return ScoreTableOf(game.Player.MissionIndex);
 }
 
 ScoreTableRead LoadScoreTable(const std::string& path) {

@@ -37,7 +37,9 @@ using ScoreTable = std::array<ScoreRow, ScoreRows>;
 
 // "/BIN/BAZ/SK" + table + ".OBJ": the game-folder path of a table's file.
 std::string ScoreFileGamePath(int table);
-// The table of the running mission: the mission's number + 100.
+// The table of mission 1..31: the mission's number + 100.
+int ScoreTableOf(int mission);
+// The table of the running mission.
 int CurrentScoreTable(const GameState& game);
 
 // A table as read; Error names the file when it was missing or damaged (the table is then empty).
