@@ -35,7 +35,10 @@ cleanup() {
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*"
-    [ -f "$ROOT/record.log" ] && { echo "--- the recorded game's output:"; tail -20 "$ROOT/record.log"; }
+    if [ -f "$ROOT/record.log" ]; then
+        echo "--- the recorded game's output:"
+        tail -20 "$ROOT/record.log"
+    fi
     exit 1
 }
 
@@ -76,21 +79,38 @@ OFFY=$(( (height - 600 * SCALE) / 2 ))
 # The game prints "ready: FORM" each time it comes to wait for the player on another form.
 readies() { grep -c '^ready: ' "$ROOT/record.log"; }
 last_ready() { grep '^ready: ' "$ROOT/record.log" | tail -1 | cut -c8-; }
-# wait_ready SEEN FORM...: waits for a "ready:" line after the first SEEN naming one of FORMs.
-wait_ready() {
-    local seen=$1 deadline=$((SECONDS + STEP_TIMEOUT))
-    shift
+# The count of "ready:" lines and the last one, read at the same moment.
+look() {
+    local lines
+    lines=$(grep '^ready: ' "$ROOT/record.log")
+    COUNT=$(printf '%s' "$lines" | grep -c '^')
+    LAST=$(printf '%s\n' "$lines" | tail -1 | cut -c8-)
+}
+# wait_ready_within SECONDS SEEN FORM...: waits for a "ready:" line after the first SEEN that
+# names one of FORMs; sets READY to it and READY_SEEN to the count of such lines then.
+READY= READY_SEEN=0
+wait_ready_within() {
+    local deadline=$((SECONDS + $1)) seen=$2 wanted
+    shift 2
     while [ "$SECONDS" -lt "$deadline" ]; do
         kill -0 "$GAME" 2>/dev/null || fail "the game ended while waiting for $*"
-        if [ "$(readies)" -gt "$seen" ]; then
-            local form
-            form=$(last_ready)
-            for wanted in "$@"; do [ "$form" = "$wanted" ] && { echo "$form"; return 0; }; done
-            seen=$(readies)
+        look
+        if [ "$COUNT" -gt "$seen" ]; then
+            for wanted in "$@"; do
+                if [ "$LAST" = "$wanted" ]; then
+                    READY=$LAST READY_SEEN=$COUNT
+                    return 0
+                fi
+            done
+            seen=$COUNT
         fi
         sleep 0.05
     done
-    fail "no form of: $* came to wait for the player (last: $(last_ready))"
+    return 1
+}
+wait_ready() {
+    wait_ready_within "$STEP_TIMEOUT" "$@" ||
+        fail "no form of: ${*:2} came to wait for the player (last: $(last_ready))"
 }
 at() { echo "$(( OFFX + $1 * SCALE )) $(( OFFY + $2 * SCALE ))"; }
 click() { xdotool mousemove --window "$WINDOW" $(at "$1" "$2") click 1; }
@@ -100,12 +120,12 @@ act() {
     shift
     seen=$(readies)
     "$@"
-    wait_ready "$seen" "$form" >/dev/null
+    wait_ready "$seen" "$form"
 }
 
-wait_ready 0 TF_MENI >/dev/null
+wait_ready 0 TF_MENI
 act TF_SCEN click 124 170                       # New Game
-click 100 104                                   # the second mission: "Hard Money"
+click 100 99                                    # the second mission: "Hard Money"
 act TF_igrac click 87 560                       # Select
 click 227 135                                   # a character
 click 140 296; xdotool key ctrl+a; xdotool type 'Rec Player'
@@ -119,27 +139,43 @@ click 100 134
 seen=$(readies)
 click 53 342                                    # BUY
 xdotool key Escape
-while form=$(wait_ready "$seen" Tf_mapa MessageBox TF_DOLAR TF_BUY) && [ "$form" != Tf_mapa ]; do
+for _ in $(seq 5); do
+    wait_ready "$seen" Tf_mapa MessageBox TF_DOLAR TF_BUY
+    [ "$READY" = Tf_mapa ] && break
     seen=$(readies)
     xdotool key Escape                          # a refusal, the money, the market: closed
 done
+[ "$READY" = Tf_mapa ] || fail "the market did not close"
 
-# A flight to Mexico; whatever meets the plane or the landing is declined or confirmed.
-act TF_PUT click 57 281
-seen=$(readies)
-xdotool key Return                              # TRAVEL
-for _ in $(seq 10); do
-    form=$(wait_ready "$seen" Tf_mapa TF_poruka TF_PORraz MessageBox TF_noviDan) || exit 1
-    [ "$form" = Tf_mapa ] && break
+# A flight to Mexico, or to Guatemala when the game started in Mexico (the mission starts in a
+# country of Central America drawn by the clock, and TRAVEL does nothing for the country the
+# company is in); whatever meets the plane or the landing is declined or confirmed.
+AFTER_TRAVEL="TF_LET TF_COMBAT Tf_mapa TF_poruka TF_PORraz MessageBox TF_noviDan"
+travel_to() {
+    act TF_PUT click "$1" "$2"
+    local seen
     seen=$(readies)
-    if [ "$form" = TF_poruka ]; then
-        xdotool key Tab Return                  # the second answer: pay, run away, decline
-        click 400 300                           # "Click to continue"
-    else
-        xdotool key Return
-    fi
+    xdotool key Return                          # TRAVEL
+    # shellcheck disable=SC2086
+    wait_ready_within 5 "$seen" $AFTER_TRAVEL
+}
+if ! travel_to 57 281; then
+    act Tf_mapa xdotool key Escape
+    travel_to 83 298 || fail "no flight started from Mexico to Guatemala"
+fi
+for _ in $(seq 12); do
+    case "$READY" in
+        Tf_mapa) break ;;
+        TF_LET | TF_COMBAT) ;;                  # the flight, the encounter coming
+        TF_poruka)
+            xdotool key Tab Return              # the second answer: pay, run away, decline
+            click 400 300 ;;                    # "Click to continue"
+        *) xdotool key Return ;;
+    esac
+    # shellcheck disable=SC2086
+    wait_ready "$READY_SEEN" $AFTER_TRAVEL
 done
-[ "$(last_ready)" = Tf_mapa ] || fail "the flight did not come back to the map"
+[ "$READY" = Tf_mapa ] || fail "the flight did not come back to the map"
 
 # Saved through the save dialog under a new name.
 act SaveDialog click 700 94                     # Save
