@@ -33,6 +33,7 @@ cleanup() {
     rm -rf "$ROOT"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 fail() {
     echo "FAIL: $*"
     if [ -f "$ROOT/record.log" ]; then
@@ -78,6 +79,7 @@ OFFY=$(( (height - 600 * SCALE) / 2 ))
 
 # The game prints "ready: FORM" each time it comes to wait for the player on another form.
 readies() { grep -c '^ready: ' "$ROOT/record.log"; }
+forms() { grep -c '^form: ' "$ROOT/record.log"; }
 last_ready() { grep '^ready: ' "$ROOT/record.log" | tail -1 | cut -c8-; }
 # The count of "ready:" lines and the last one, read at the same moment.
 look() {
@@ -153,11 +155,17 @@ done
 AFTER_TRAVEL="TF_LET TF_COMBAT Tf_mapa TF_poruka TF_PORraz MessageBox TF_noviDan"
 travel_to() {
     act TF_PUT click "$1" "$2"
-    local seen
-    seen=$(readies)
+    local seen shown deadline=$((SECONDS + 10))
+    seen=$(readies) shown=$(forms)
     xdotool key Return                          # TRAVEL
+    # A trip shows a form at once (the flight, or what stops it); no form means no trip.
+    while [ "$(forms)" -eq "$shown" ]; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        kill -0 "$GAME" 2>/dev/null || fail "the game ended at the travel dialog"
+        sleep 0.05
+    done
     # shellcheck disable=SC2086
-    wait_ready_within 5 "$seen" $AFTER_TRAVEL
+    wait_ready "$seen" $AFTER_TRAVEL
 }
 if ! travel_to 57 281; then
     act Tf_mapa xdotool key Escape
