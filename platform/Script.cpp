@@ -113,6 +113,7 @@ std::string ParseCommand(const std::string& line, int number, ScriptCommand& com
     }
     return "unknown command \"" + verb + "\"";
 }
+
 // Header lines: "# clock: MS", "# intro: shown", "# intro: skipped", "# developer: on".
 void ReadSettingLine(const std::string& line, ScriptSettings& settings) {
     constexpr std::string_view clock = "# clock: ";

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A game recorded in a real window replays headless to the same saved game, byte for byte.
 # Under Xvfb, xdotool plays a new game of "Hard Money" with the real mouse and keyboard into
-# `Qlan --record`: a purchase on the market, a flight to Mexico (answering whatever meets the
+# `Qlan --record`, in a window scaled by 2: a purchase on the market, a flight to Mexico (answering whatever meets the
 # plane), the game saved through the save dialog, the menu left. The recorded script then runs
 # headless in a fresh copy of the game folder, and both saves must be the same.
 # Usage: record_replay.sh GAME_DIR [KEEP_DIR]
@@ -50,7 +50,7 @@ cp -a "$ROOT/base" "$ROOT/record" && cp -a "$ROOT/base" "$ROOT/replay" || fail "
 
 # Xvfb picks a free display itself and names it on the descriptor given.
 exec 3>"$ROOT/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset >"$ROOT/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1920x1280x24 -nolisten tcp -noreset >"$ROOT/xvfb.log" 2>&1 &
 XVFB=$!
 exec 3>&-
 for _ in $(seq 100); do
@@ -67,6 +67,10 @@ GAME=$!
 WINDOW=$(timeout "$STEP_TIMEOUT" xdotool search --sync --name '^MRWB$' | head -1)
 [ -n "$WINDOW" ] || fail "the game's window did not appear"
 xdotool windowfocus --sync "$WINDOW" || fail "cannot focus the game's window"
+# A window twice the logical screen and more: the game scales it by 2 with bars, and records
+# what the player does on the logical screen.
+xdotool windowmove --sync "$WINDOW" 0 0 || fail "cannot move the game's window"
+xdotool windowsize --sync "$WINDOW" 1700 1250 || fail "cannot resize the game's window"
 
 # Logical 800x600 point -> window point, for a window scaled by a whole factor with bars.
 geometry=$(xdotool getwindowgeometry --shell "$WINDOW")
@@ -76,6 +80,7 @@ SCALE=$(( width / 800 < height / 600 ? width / 800 : height / 600 ))
 [ "$SCALE" -ge 1 ] || SCALE=1
 OFFX=$(( (width - 800 * SCALE) / 2 ))
 OFFY=$(( (height - 600 * SCALE) / 2 ))
+[ "$SCALE" -eq 2 ] || fail "the window is ${width}x${height}, not scaled by 2"
 
 # The game prints "ready: FORM" each time it comes to wait for the player on another form.
 readies() { grep -c '^ready: ' "$ROOT/record.log"; }
