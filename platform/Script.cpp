@@ -265,7 +265,7 @@ ParsedScript ParseScript(const std::string& text) {
         ++number;
         ReadSettingLine(Trim(raw), script.Settings);
         std::string line = raw;
-        // "#" starts a comment only at the start of a word, so "type #1" still types it.
+        // "#" starts a comment only at the start of a word, so "type No#1" still types it.
         for (size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '#' &&
                 (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
