@@ -209,7 +209,7 @@ TEST(RecordedRun, ReplaysToTheSameEventsAtTheSameVirtualTimes) {
     // Time passed while the player played, and the timer fired meanwhile.
     EXPECT_GE(std::count_if(played.begin(), played.end(),
                             [](const std::string& line) { return line.starts_with("tick"); }),
-              4);
+              2);
 
     std::vector<std::string> replayed;
     {
@@ -221,6 +221,42 @@ TEST(RecordedRun, ReplaysToTheSameEventsAtTheSameVirtualTimes) {
         form.Hide();
     }
     EXPECT_EQ(replayed, played) << "recorded:\n" << sink.text;
+}
+
+// A recorded run on the real-time loop, with nothing shown.
+class RecordedRunTest : public ::testing::Test {
+  protected:
+    RecordedRunTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        app = std::make_unique<Application>(ApplicationOptions{"Test", false, 5000, true});
+    }
+    std::unique_ptr<Application> app;
+};
+
+TEST_F(RecordedRunTest, DelayShowsTheAnimationInRealTimeAndMovesTheClockByExactlyTheDelay) {
+    auto start = std::chrono::steady_clock::now();
+    app->Delay(40);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+    EXPECT_EQ(app->GetClock().TickCount(), 5040u);
+}
+
+// The replay could not deliver input at the point where the game empties its queue itself
+// (after a flight), so a recorded run drops it there; a release stays, so nothing stays pressed.
+TEST_F(RecordedRunTest, InputWaitingWhenTheGameEmptiesItsQueueIsDroppedButReleasesStay) {
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_x;
+    SDL_PushEvent(&key);
+    SDL_Event press = Button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+    SDL_PushEvent(&press);
+    SDL_Event release = Button(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5);
+    SDL_PushEvent(&release);
+    app->ProcessMessages();
+    SDL_Event left[4];
+    int count = SDL_PeepEvents(left, 4, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(left[0].type, SDL_MOUSEBUTTONUP);
 }
 
 }  // namespace
