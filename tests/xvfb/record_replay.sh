@@ -140,7 +140,7 @@ click 140 368; xdotool key ctrl+a; xdotool type 'Rec Freight #2'
 act TF_misija click 130 500                     # Confirm
 act Tf_mapa click 400 300                       # past the briefing
 
-# The market of Guatemala: one of the first goods offered, then the market closes with Esc.
+# The market of the country the game starts in: the first goods offered, then Esc closes it.
 act TF_BUY click 652 262
 click 100 134
 seen=$(readies)
@@ -149,7 +149,7 @@ xdotool key Escape
 for _ in $(seq 5); do
     wait_ready "$seen" Tf_mapa MessageBox TF_DOLAR TF_BUY
     [ "$READY" = Tf_mapa ] && break
-    seen=$(readies)
+    seen=$READY_SEEN
     xdotool key Escape                          # a refusal, the money, the market: closed
 done
 [ "$READY" = Tf_mapa ] || fail "the market did not close"
@@ -174,7 +174,7 @@ travel_to() {
 }
 if ! travel_to 57 281; then
     act Tf_mapa xdotool key Escape
-    travel_to 83 298 || fail "no flight started from Mexico to Guatemala"
+    travel_to 83 298 || fail "no flight started to Mexico nor to Guatemala"
 fi
 for _ in $(seq 12); do
     case "$READY" in
