@@ -12,6 +12,7 @@
 #include "platform/InputRouter.h"
 #include "platform/PlayerKeys.h"
 #include "platform/PngWriter.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/Sound.h"
 #include "platform/SystemRandom.h"
 #include "platform/Timer.h"
@@ -46,6 +47,8 @@ Application::Application(const ApplicationOptions& options)
     if (options_.Headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (options_.Headless || options_.Recording) {
         virtualClock_ = std::make_unique<VirtualClock>(options_.VirtualClockStart);
         InstallClock(virtualClock_.get());
     }
@@ -93,6 +96,7 @@ void Application::Run(Form& mainForm) {
 }
 
 void Application::ProcessMessages() {
+    if (options_.Recording) DropWaitingInput();
     while (!terminated_ && HandleOneMessage()) {
     }
     if (dirty_) Present();
@@ -119,22 +123,36 @@ void Application::Delay(int ms) {
     Present();
     if (ms <= 0 || terminated_) return;
     AnswerWindowManager();
-    if (clock_->IsVirtual()) {
-        if (!terminated_) clock_->Sleep(static_cast<uint32_t>(ms));
+    if (!clock_->IsVirtual()) {
+        SleepAnsweringWindowManager(*clock_, ms);
         return;
     }
+    // A recorded run shows the animation in real time; its virtual clock moves by exactly the
+    // delay, as in the replay, and the real time slept is not counted again.
+    if (options_.Recording) {
+        uint64_t start = realClock_.TickCount();
+        SleepAnsweringWindowManager(realClock_, ms);
+        lastRealMs_ += realClock_.TickCount() - start;
+    }
+    if (!terminated_) clock_->Sleep(static_cast<uint32_t>(ms));
+}
+
+void Application::SleepAnsweringWindowManager(Clock& clock, int ms) {
     constexpr uint64_t Slice = 10;
-    const uint64_t end = clock_->TickCount() + static_cast<uint64_t>(ms);
-    for (uint64_t now = clock_->TickCount(); now < end && !terminated_; now = clock_->TickCount()) {
+    const uint64_t end = clock.TickCount() + static_cast<uint64_t>(ms);
+    for (uint64_t now = clock.TickCount(); now < end && !terminated_; now = clock.TickCount()) {
         AnswerWindowManager();
-        clock_->Sleep(static_cast<uint32_t>(std::min(Slice, end - now)));
+        clock.Sleep(static_cast<uint32_t>(std::min(Slice, end - now)));
     }
 }
 
 void Application::AnswerWindowManager() {
     SDL_PumpEvents();
     SDL_Event event;
-    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) Terminate(0);
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_QUIT, SDL_QUIT) > 0) {
+        if (recorder_ && !terminated_) recorder_->Quit(clock_->TickCount());
+        Terminate(0);
+    }
     bool shown = false;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
         shown = true;
@@ -278,10 +296,11 @@ int Application::RunModal(Form& form) {
     return result;
 }
 
-// One message in the order a desktop delivers them: input, activation, painting, timers.
+// One message in the order a desktop delivers them: input, activation, painting, timers. A
+// recorded run takes its input only when idle, one event at a time, as its replay gets it.
 bool Application::HandleOneMessage() {
     SDL_Event event;
-    if (SDL_PollEvent(&event)) {
+    if (!options_.Recording && SDL_PollEvent(&event)) {
         DispatchEvent(event);
         return true;
     }
@@ -317,11 +336,85 @@ bool Application::FireDueTimer() {
 
 void Application::Idle() {
     if (dirty_) Present();
+    if (recorder_) recorder_->LoopIdle(clock_->TickCount());
     if (idleHandler_) {
         idleHandler_->OnIdle();
         return;
     }
+    if (options_.Recording) {
+        WaitForRecordedInput();
+        return;
+    }
     WaitForEvent();
+}
+
+// A recorded run's clock follows real time while the player plays, but stops at each timer's
+// due time until the loop has fired it, as a replay's wait does; input is taken only after
+// the timers due before it have fired.
+void Application::WaitForRecordedInput() {
+    // Whoever drives a recorded game (a test, say) acts once the form it expects waits.
+    if (TopForm() != readyForm_ && TopForm()) {
+        readyForm_ = TopForm();
+        std::printf("ready: %s\n", readyForm_->Name().c_str());
+        std::fflush(stdout);
+    }
+    if (!realTimeFollowed_) {
+        // Starting up took real time the replay does not spend; the clock follows from here.
+        realTimeFollowed_ = true;
+        lastRealMs_ = realClock_.TickCount();
+    }
+    if (FollowRealTime()) return;
+    uint64_t due = std::min(NextTimerDue(), input_->HintDue());
+    int timeout = -1;
+    if (due != Never) {
+        uint64_t now = clock_->TickCount();
+        timeout = due > now ? static_cast<int>(std::min<uint64_t>(due - now, 1000000)) : 0;
+    }
+    if (SDL_WaitEventTimeout(nullptr, timeout) == 0) {
+        FollowRealTime();
+        dirty_ = true;  // a hint may be due
+        return;
+    }
+    if (FollowRealTime()) return;
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return;
+    // Moves queued one behind the other count as the last of them.
+    SDL_Event next;
+    while (event.type == SDL_MOUSEMOTION &&
+           SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           next.type == SDL_MOUSEMOTION)
+        SDL_PollEvent(&event);
+    DispatchEvent(event);
+}
+
+// Moves the virtual clock on by the real time passed since it last looked, but not past the
+// next timer: true when it stopped there (the time beyond is dropped, as a late timer fires
+// once).
+bool Application::FollowRealTime() {
+    uint64_t real = realClock_.TickCount();
+    uint64_t elapsed = real > lastRealMs_ ? real - lastRealMs_ : 0;
+    lastRealMs_ = real;
+    uint64_t now = virtualClock_->TickCount();
+    uint64_t timer = NextTimerDue();
+    if (timer != Never && now + elapsed >= timer) {
+        virtualClock_->AdvanceTo(timer);
+        return true;
+    }
+    virtualClock_->AdvanceTo(now + elapsed);
+    return false;
+}
+
+// Input waiting while the game asks for everything waiting to be handled (after a flight, for
+// instance) is dropped in a recorded run: its replay could not deliver it at that point. A
+// button's release is kept, so no control stays pressed.
+void Application::DropWaitingInput() {
+    SDL_PumpEvents();
+    std::vector<SDL_Event> releases;
+    SDL_Event event;
+    while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_MOUSEWHEEL) > 0)
+        if (event.type == SDL_MOUSEBUTTONUP) releases.push_back(event);
+    if (!releases.empty())
+        SDL_PeepEvents(releases.data(), static_cast<int>(releases.size()), SDL_ADDEVENT, 0, 0);
 }
 
 // Sleeps until input arrives or the next timer or hint is due: an idle window costs nothing.
@@ -353,30 +446,43 @@ bool Application::DispatchEvent(const SDL_Event& event) {
     dirty_ = true;
     switch (event.type) {
         case SDL_QUIT:
+            if (recorder_ && !terminated_) recorder_->Quit(clock_->TickCount());
             Terminate(0);
             return true;
-        case SDL_MOUSEMOTION:
-            input_->MouseMove(WindowToLogical(event.motion.x, event.motion.y),
-                              MouseShift(event.motion.state));
+        case SDL_MOUSEMOTION: {
+            Point p = WindowToLogical(event.motion.x, event.motion.y);
+            ShiftState shift = MouseShift(event.motion.state);
+            if (recorder_) recorder_->MouseMove(clock_->TickCount(), p, shift);
+            input_->MouseMove(p, shift);
             return true;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             Point p = WindowToLogical(event.button.x, event.button.y);
             ShiftState shift = MouseShift(SDL_GetMouseState(nullptr, nullptr));
-            if (event.type == SDL_MOUSEBUTTONDOWN)
-                input_->MouseDown(ButtonOf(event.button.button), p, shift, event.button.clicks);
-            else
-                input_->MouseUp(ButtonOf(event.button.button), p, shift);
+            MouseButton button = ButtonOf(event.button.button);
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                if (recorder_)
+                    recorder_->MouseDown(clock_->TickCount(), button, p, event.button.clicks);
+                input_->MouseDown(button, p, shift, event.button.clicks);
+            } else {
+                if (recorder_) recorder_->MouseUp(clock_->TickCount(), button, p);
+                input_->MouseUp(button, p, shift);
+            }
             return true;
         }
-        case SDL_MOUSEWHEEL:
+        case SDL_MOUSEWHEEL: {
             // Natural scrolling reports the wheel flipped; the screens want the hand's direction.
-            input_->MouseWheel(event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                               : event.wheel.y);
+            int steps =
+                event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+            if (recorder_) recorder_->MouseWheel(clock_->TickCount(), steps);
+            input_->MouseWheel(steps);
             return true;
+        }
         case SDL_KEYDOWN: {
             SDL_Keycode key = event.key.keysym.sym;
             uint16_t mods = event.key.keysym.mod;
+            if (recorder_) RecordKey(event.key);
             if (HandlePlayerKey(*this, key, mods)) return true;
             ShiftState shift;
             shift.Shift = mods & KMOD_SHIFT;
@@ -386,11 +492,21 @@ bool Application::DispatchEvent(const SDL_Event& event) {
             return true;
         }
         case SDL_TEXTINPUT:
+            if (recorder_) recorder_->TextInput(clock_->TickCount(), event.text.text);
             input_->TextInput(event.text.text);
             return true;
         default:
             return false;
     }
+}
+
+void Application::RecordKey(const SDL_KeyboardEvent& key) {
+    KeyChord chord;
+    chord.Key = key.keysym.sym;
+    chord.Ctrl = key.keysym.mod & KMOD_CTRL;
+    chord.Alt = key.keysym.mod & KMOD_ALT;
+    chord.Shift = key.keysym.mod & KMOD_SHIFT;
+    recorder_->KeyDown(clock_->TickCount(), chord);
 }
 
 void Delay(int ms) {

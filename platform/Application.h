@@ -17,6 +17,7 @@ namespace marrowby {
 
 class Display;
 class InputRouter;
+class ScriptRecorder;
 
 inline constexpr int ScreenWidth = 800;
 inline constexpr int ScreenHeight = 600;
@@ -25,6 +26,8 @@ struct ApplicationOptions {
     std::string Title;
     bool Headless = false;
     uint64_t VirtualClockStart = 1000000;
+    // A recorded run: a window, on a virtual clock that follows real time (see Idle).
+    bool Recording = false;
 };
 
 // Asked for something to do whenever the message queue is empty (the script driver, tests).
@@ -47,7 +50,7 @@ class Application {
     const std::string& Title() const { return options_.Title; }
     bool Headless() const { return options_.Headless; }
     Clock& GetClock() { return *clock_; }
-    // The virtual clock of a headless run, or null.
+    // The virtual clock of a headless or recorded run, or null.
     VirtualClock* GetVirtualClock() { return virtualClock_.get(); }
 
     // Shows the main form and runs the message loop until Terminate.
@@ -72,6 +75,8 @@ class Application {
     bool SaveScreenshot(const std::string& file, std::string* error);
 
     void SetIdleHandler(IdleHandler* handler) { idleHandler_ = handler; }
+    // Hears every input event handed to the forms, and each time the loop falls idle.
+    void SetRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
     // When the next timer is due (UINT64_MAX when none).
     uint64_t NextTimerDue() const;
 
@@ -99,6 +104,11 @@ class Application {
     void AnswerWindowManager();
     void Idle();
     void WaitForEvent();
+    void WaitForRecordedInput();
+    bool FollowRealTime();
+    void DropWaitingInput();
+    void SleepAnsweringWindowManager(Clock& clock, int ms);
+    void RecordKey(const SDL_KeyboardEvent& key);
     bool DispatchEvent(const SDL_Event& event);
     bool PaintOneForm();
     bool FireDueTimer();
@@ -113,6 +123,11 @@ class Application {
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;
     IdleHandler* idleHandler_ = nullptr;
+    ScriptRecorder* recorder_ = nullptr;
+    SystemClock realClock_;
+    uint64_t lastRealMs_ = 0;  // when a recorded run's virtual clock last caught up
+    bool realTimeFollowed_ = false;
+    const Form* readyForm_ = nullptr;  // the form a recorded run last waited on
     bool terminated_ = false;
     int exitCode_ = 0;
     bool dirty_ = true;

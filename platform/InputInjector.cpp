@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/Application.h"
@@ -18,35 +19,42 @@ uint8_t SdlButton(MouseButton button) {
 }  // namespace
 
 void InputInjector::MoveMouse(Point to, bool leftHeld) {
+    ShiftState held;
+    held.Left = leftHeld;
+    MoveMouse(to, held);
+}
+
+void InputInjector::MoveMouse(Point to, const ShiftState& held) {
     Point window = app_.LogicalToWindow(to);
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.windowID = app_.WindowId();
     event.motion.x = window.X;
     event.motion.y = window.Y;
-    event.motion.state = leftHeld ? SDL_BUTTON_LMASK : 0;
+    event.motion.state = (held.Left ? SDL_BUTTON_LMASK : 0) | (held.Right ? SDL_BUTTON_RMASK : 0) |
+                         (held.Middle ? SDL_BUTTON_MMASK : 0);
     SDL_PushEvent(&event);
 }
 
-void InputInjector::PushButton(uint32_t type, Point at, MouseButton button) {
+void InputInjector::PushButton(uint32_t type, Point at, MouseButton button, int clicks) {
     Point window = app_.LogicalToWindow(at);
     SDL_Event event{};
     event.type = type;
     event.button.windowID = app_.WindowId();
     event.button.button = SdlButton(button);
     event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-    event.button.clicks = 1;
+    event.button.clicks = static_cast<uint8_t>(std::clamp(clicks, 1, 255));
     event.button.x = window.X;
     event.button.y = window.Y;
     SDL_PushEvent(&event);
 }
 
-void InputInjector::PressMouse(Point at, MouseButton button) {
-    PushButton(SDL_MOUSEBUTTONDOWN, at, button);
+void InputInjector::PressMouse(Point at, MouseButton button, int clicks) {
+    PushButton(SDL_MOUSEBUTTONDOWN, at, button, clicks);
 }
 
 void InputInjector::ReleaseMouse(Point at, MouseButton button) {
-    PushButton(SDL_MOUSEBUTTONUP, at, button);
+    PushButton(SDL_MOUSEBUTTONUP, at, button, 1);
 }
 
 void InputInjector::Click(Point at) {

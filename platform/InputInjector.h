@@ -16,9 +16,12 @@ class InputInjector {
     explicit InputInjector(Application& app) : app_(app) {}
 
     void MoveMouse(Point to, bool leftHeld = false);
+    // A move with the mouse buttons of `held` (its Left, Right and Middle) held down.
+    void MoveMouse(Point to, const ShiftState& held);
     // Turns the wheel where the mouse is: positive steps away from the player (scroll up).
     void TurnWheel(int steps);
-    void PressMouse(Point at, MouseButton button = MouseButton::Left);
+    // `clicks` 2 is the second press of a double click.
+    void PressMouse(Point at, MouseButton button = MouseButton::Left, int clicks = 1);
     void ReleaseMouse(Point at, MouseButton button = MouseButton::Left);
     void Click(Point at);
     void Drag(Point from, Point to);
@@ -27,7 +30,7 @@ class InputInjector {
     void TypeText(std::string_view text);
 
   private:
-    void PushButton(uint32_t type, Point at, MouseButton button);
+    void PushButton(uint32_t type, Point at, MouseButton button, int clicks);
     Application& app_;
 };
 

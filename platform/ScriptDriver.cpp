@@ -48,8 +48,8 @@ ScriptDriver::ScriptDriver(Application& app, std::vector<ScriptCommand> commands
                            std::filesystem::path shots)
     : app_(app), input_(app), commands_(std::move(commands)), shots_(std::move(shots)) {}
 
-std::optional<std::vector<ScriptCommand>> ScriptDriver::Load(const std::filesystem::path& file,
-                                                             std::string& error) {
+std::optional<ParsedScript> ScriptDriver::Load(const std::filesystem::path& file,
+                                               std::string& error) {
     std::ifstream in(file);
     if (!in) {
         error = "cannot read " + file.string();
@@ -62,7 +62,7 @@ std::optional<std::vector<ScriptCommand>> ScriptDriver::Load(const std::filesyst
         error = script.Error;
         return std::nullopt;
     }
-    return script.Commands;
+    return script;
 }
 
 std::filesystem::path ScriptDriver::DefaultShotFolder() {
@@ -222,6 +222,43 @@ void ScriptDriver::PressNamedKey(const std::string& name) {
     input_.PressKey(key, upper ? KMOD_SHIFT : 0, character);
 }
 
+void ScriptDriver::MoveHolding(const ScriptCommand& command) {
+    const auto& words = command.Words;
+    ShiftState held;
+    for (size_t i = 2; i < words.size(); ++i) {
+        MouseButton button = *ParseMouseButton(words[i]);
+        held.Left |= button == MouseButton::Left;
+        held.Right |= button == MouseButton::Right;
+        held.Middle |= button == MouseButton::Middle;
+    }
+    input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])}, held);
+}
+
+// "press X Y [BUTTON] [CLICKS]" and "release X Y [BUTTON]": one button event, nothing else.
+void ScriptDriver::PressOrRelease(const ScriptCommand& command, bool press) {
+    const auto& words = command.Words;
+    Point at{std::stoi(words[0]), std::stoi(words[1])};
+    MouseButton button = MouseButton::Left;
+    int clicks = 1;
+    for (size_t i = 2; i < words.size(); ++i) {
+        if (auto named = ParseMouseButton(words[i]))
+            button = *named;
+        else
+            clicks = std::stoi(words[i]);
+    }
+    if (press)
+        input_.PressMouse(at, button, clicks);
+    else
+        input_.ReleaseMouse(at, button);
+}
+
+void ScriptDriver::KeyDownOnly(const ScriptCommand& command) {
+    KeyChord chord = *ParseKeyChord(command.Rest);
+    uint16_t modifiers = (chord.Ctrl ? KMOD_LCTRL : 0) | (chord.Alt ? KMOD_LALT : 0) |
+                         (chord.Shift ? KMOD_LSHIFT : 0);
+    input_.PressKey(chord.Key, modifiers);
+}
+
 void ScriptDriver::Shot(const ScriptCommand& command) {
     std::filesystem::path file = command.Rest;
     if (file.is_relative()) {
@@ -239,7 +276,15 @@ void ScriptDriver::Execute(const ScriptCommand& command) {
     if (verb == "click") {
         Click(command);
     } else if (verb == "move") {
-        input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
+        MoveHolding(command);
+    } else if (verb == "press" || verb == "release") {
+        PressOrRelease(command, verb == "press");
+    } else if (verb == "scroll") {
+        input_.TurnWheel(std::stoi(words[0]));
+    } else if (verb == "keydown") {
+        KeyDownOnly(command);
+    } else if (verb == "text") {
+        input_.TypeText(*UnescapeScriptText(command.Rest));
     } else if (verb == "wheel") {
         input_.MoveMouse(Point{std::stoi(words[0]), std::stoi(words[1])});
         input_.TurnWheel(std::stoi(words[2]));

@@ -22,8 +22,7 @@ class ScriptDriver : public IdleHandler {
                  std::filesystem::path shots);
 
     // Reads and checks a script file; on failure `error` says why.
-    static std::optional<std::vector<ScriptCommand>> Load(const std::filesystem::path& file,
-                                                          std::string& error);
+    static std::optional<ParsedScript> Load(const std::filesystem::path& file, std::string& error);
     // SCRIPT_SHOTS when set, else the current folder.
     static std::filesystem::path DefaultShotFolder();
 
@@ -39,6 +38,9 @@ class ScriptDriver : public IdleHandler {
     void SetEditText(const ScriptCommand& command);
     void SelectItem(const ScriptCommand& command);
     void PressNamedKey(const std::string& name);
+    void MoveHolding(const ScriptCommand& command);
+    void PressOrRelease(const ScriptCommand& command, bool press);
+    void KeyDownOnly(const ScriptCommand& command);
     void Shot(const ScriptCommand& command);
     void Wait();
 

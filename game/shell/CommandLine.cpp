@@ -32,7 +32,13 @@ std::optional<std::string> OptionValue(const std::string& argument, const std::s
 
 std::optional<std::string> CheckCombination(const ProgramOptions& options) {
     if (options.Headless && !options.Script) return "--headless needs --script FILE";
-    if (options.ClockGiven && !options.Headless) return "--clock works only with --headless";
+    if (options.Record && (options.Headless || options.Script))
+        return "--record records a game played in the window: it does not go with --headless or "
+               "--script";
+    if (options.Record && options.ClassicDisplay)
+        return "--record does not go with --classic-display";
+    if (options.ClockGiven && !options.Headless && !options.Record)
+        return "--clock works only with --headless or --record";
     return std::nullopt;
 }
 }  // namespace
@@ -58,6 +64,12 @@ std::optional<ProgramOptions> ParseOptions(int argc, const char* const* argv, st
             options.Developer = true;
         } else if (auto script = OptionValue(argument, "--script", argc, argv, i, missing)) {
             options.Script = *script;
+        } else if (auto record = OptionValue(argument, "--record", argc, argv, i, missing)) {
+            if (record->empty()) {
+                error = "--record needs a file name";
+                return std::nullopt;
+            }
+            options.Record = *record;
         } else if (auto clock = OptionValue(argument, "--clock", argc, argv, i, missing)) {
             if (!ParseNumber(clock->c_str(), options.ClockStart)) {
                 error = "--clock needs a number of milliseconds, not " + *clock;
@@ -81,10 +93,17 @@ std::optional<ProgramOptions> ParseOptions(int argc, const char* const* argv, st
     return options;
 }
 
+void ApplyScriptSettings(ProgramOptions& options, const ScriptSettings& settings) {
+    if (options.Headless && !options.ClockGiven && settings.ClockStart)
+        options.ClockStart = *settings.ClockStart;
+    if (settings.IntroShown == false) options.SkipIntro = true;
+    if (settings.Developer) options.Developer = true;
+}
+
 std::string UsageLine(const std::string& program) {
     return "usage: " + program +
            " [--help] [--version] [--paths] [--classic-display] [--skip-intro]"
-           " [--developer] [--headless --script FILE [--clock MS]]\n";
+           " [--developer] [--record FILE] [--headless --script FILE [--clock MS]]\n";
 }
 
 std::string HelpText(const std::string& program) {
@@ -102,9 +121,14 @@ std::string HelpText(const std::string& program) {
            "\n"
            "Developer options:\n"
            "  --headless         run without a window (needs --script)\n"
-           "  --script FILE      drive the game by the commands in FILE\n"
-           "  --clock MS         start the virtual clock of a headless run at MS milliseconds\n"
+           "  --script FILE      drive the game by the commands in FILE (its lines \"# clock: "
+           "MS\",\n"
+           "                     \"# intro: skipped\" and \"# developer: on\" set up the run)\n"
+           "  --clock MS         start the virtual clock of a headless or recorded run at MS\n"
+           "                     milliseconds\n"
            "  --developer        show the developer's controls (the map's SVI catalog overview)\n"
+           "  --record FILE      record the game played in the window as a script that\n"
+           "                     --headless --script FILE replays to the same end\n"
            "\n"
            "Environment:\n"
            "  MARROWBY_DATA      the game's data folder (default: found from the program)\n"
@@ -112,7 +136,10 @@ std::string HelpText(const std::string& program) {
            "                     (default: ~/.local/share; the game uses its marrowby folder)\n"
            "\n"
            "Keys: Alt+Enter or F11 full screen, F12 screenshot, Ctrl+M sound on/off,\n"
-           "Esc cancels and Enter confirms a dialog, the mouse wheel scrolls lists.\n";
+           "Esc cancels and Enter confirms a dialog, the mouse wheel scrolls lists.\n"
+           "\n"
+           "Found a bug? Start the game with --record FILE, play until the bug shows, and\n"
+           "attach FILE to your report: it replays your game exactly.\n";
 }
 
 std::string GameVersion() {

@@ -2,6 +2,7 @@
 // creates the screens and runs the message loop.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -14,11 +15,13 @@
 #include "game/shell/Screens.h"
 #include "game/shell/TheGame.h"
 #include "game/shell/U5_meni.h"
+#include "game/state/BinaryIO.h"
 #include "platform/Application.h"
 #include "platform/CommandRunner.h"
 #include "platform/PathResolver.h"
 #include "platform/ScreenDevice.h"
 #include "platform/ScriptDriver.h"
+#include "platform/ScriptRecorder.h"
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
@@ -51,6 +54,30 @@ void PrintShellCommand(const std::vector<std::string>& argv) {
     std::fflush(stdout);
 }
 
+std::string LocalDateAndTime() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M", &local);
+    return text;
+}
+
+// Starts the recording file whole with its header (through the safe file writing, so an old
+// file of that name is replaced only by a complete new one), then opens it for the lines.
+std::unique_ptr<marrowby::AppendingFile> StartRecording(const std::string& file,
+                                                        const marrowby::RecordingStart& start,
+                                                        std::string& error) {
+    std::string header = marrowby::RecordingHeader(start);
+    std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(header.data()), header.size());
+    marrowby::FileResult created = marrowby::ReplaceFile(file, bytes);
+    if (!created.Ok()) {
+        error = created.Error;
+        return nullptr;
+    }
+    return marrowby::AppendingFile::Open(file, error);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,12 +105,27 @@ int main(int argc, char** argv) {
         PrintPaths(folders);
         return 0;
     }
-    std::optional<std::vector<ScriptCommand>> script;
+    std::optional<ParsedScript> script;
     if (options->Script) {
         script = ScriptDriver::Load(*options->Script, error);
         if (!script) {
             std::fprintf(stderr, "script: %s\n", error.c_str());
             return ExitScript;
+        }
+        ApplyScriptSettings(*options, script->Settings);
+    }
+    // A recorded game runs on a virtual clock that follows real time; its start is chosen like
+    // the tick count of a real run, and written into the script for the replay.
+    std::unique_ptr<AppendingFile> recording;
+    if (options->Record) {
+        if (!options->ClockGiven) options->ClockStart = SystemClock().TickCount();
+        RecordingStart start{options->ClockStart, !options->SkipIntro, options->Developer,
+                             LocalDateAndTime()};
+        recording = StartRecording(*options->Record, start, error);
+        if (!recording) {
+            std::fprintf(stderr, "%s: cannot record into %s: %s\n", program.c_str(),
+                         options->Record->c_str(), error.c_str());
+            return 1;
         }
     }
     if (!UseGameFolders(folders, error)) {
@@ -93,7 +135,14 @@ int main(int argc, char** argv) {
     // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
     SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
-    Application app(ApplicationOptions{"MRWB", options->Headless, options->ClockStart});
+    Application app(ApplicationOptions{"MRWB", options->Headless, options->ClockStart,
+                                       options->Record.has_value()});
+    std::unique_ptr<ScriptRecorder> recorder;
+    if (recording) {
+        recorder = std::make_unique<ScriptRecorder>(*recording);
+        app.SetRecorder(recorder.get());
+        std::printf("record: %s\n", options->Record->c_str());
+    }
     // A headless run starts no desktop program: it prints what it would run.
     RecordingRunner headlessShell(PrintShellCommand);
     if (options->Headless) InstallCommandRunner(&headlessShell);
@@ -101,7 +150,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<ScriptDriver> driver;
     if (script) {
-        driver = std::make_unique<ScriptDriver>(app, std::move(*script),
+        driver = std::make_unique<ScriptDriver>(app, std::move(script->Commands),
                                                 ScriptDriver::DefaultShotFolder());
         app.SetIdleHandler(driver.get());
     }
@@ -115,6 +164,7 @@ int main(int argc, char** argv) {
 
     app.Run(*F_MENI);
     DestroyScreens();
+    app.SetRecorder(nullptr);
     InstallCommandRunner(nullptr);
     return app.ExitCode();
 }

@@ -37,6 +37,10 @@ expect_run "an unknown option shows the usage" 2 '^usage: Qlan ' --fly
 expect_run "an option without its value" 2 'option --script needs a value' --headless --script
 expect_run "--clock without --headless" 2 '--clock works only with --headless' --clock 5
 expect_run "a bad clock" 2 'needs a number of milliseconds' --headless --script x --clock soon
+# A recording that cannot be written is refused at start, before any window opens.
+expect_run "an unwritable recording" 1 '^Qlan: cannot record into .*missing/rec.script' \
+    --record "$WORK/missing/rec.script"
+[ ! -e "$WORK/missing" ] || fail "the refused recording made a folder"
 
 # --paths: the data folder is found from the program, not from the working directory; the
 # build's folder is writable, so the player's files stay in it.

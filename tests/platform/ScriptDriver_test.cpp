@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "HeadlessApp.h"
 #include "platform/Button.h"
 #include "platform/CheckBox.h"
@@ -123,6 +125,18 @@ TEST(ScriptParsing, RejectsBadLinesBeforeAnythingRuns) {
         {"if-form TF_MENI jump 3\n", "line 1: unknown command \"jump\""},
         {"dance\n", "line 1: unknown command \"dance\""},
         {"click-form here\n", "line 1: click-form takes no argument"},
+        {"press 1\n", "line 1: press needs X Y [left|right|middle] [CLICKS]"},
+        {"press 1 2 left right\n", "line 1: press needs X Y [left|right|middle] [CLICKS]"},
+        {"press 1 2 0\n", "line 1: press needs X Y [left|right|middle] [CLICKS]"},
+        {"press 1 2 2 left\n", "line 1: press needs X Y [left|right|middle] [CLICKS]"},
+        {"release 1 2 left 2\n", "line 1: release needs X Y [left|right|middle]"},
+        {"move 1 2 up\n", "line 1: move holds left, right or middle, not up"},
+        {"scroll\n", "line 1: scroll needs STEPS"},
+        {"keydown Ctrl+\n", "line 1: unknown key \"Ctrl+\""},
+        {"keydown Nokey\n", "line 1: unknown key \"Nokey\""},
+        {"keydown code:x\n", "line 1: unknown key \"code:x\""},
+        {"text a\\q\n", "line 1: text has a broken \\ escape"},
+        {"text a\\x4\n", "line 1: text has a broken \\ escape"},
     };
     for (auto [text, error] : cases) EXPECT_EQ(ParseScript(text).Error, error) << text;
     ParsedScript good = ParseScript("click Finish Deploy  # the button\nkey Return\nquit\n");
@@ -130,6 +144,93 @@ TEST(ScriptParsing, RejectsBadLinesBeforeAnythingRuns) {
     ASSERT_EQ(good.Commands.size(), 3u);
     EXPECT_EQ(good.Commands[0].Rest, "Finish Deploy");
     EXPECT_EQ(good.Commands[2].Line, 3);
+}
+
+TEST(ScriptParsing, TheLowLevelVerbsOfARecordingAreAccepted) {
+    ParsedScript good = ParseScript(
+        "move 10 -3\nmove 1 2 left right\npress 1 2\npress 1 2 right 2\npress 1 2 3\n"
+        "release 1 2 middle\nscroll -4\nkeydown Ctrl+Alt+Shift+Keypad Enter\nkeydown code:7\n"
+        "text a\\x20b\\\\\n");
+    ASSERT_EQ(good.Error, "");
+    EXPECT_EQ(good.Commands.size(), 10u);
+}
+
+TEST(ScriptParsing, KeysAndTextsReadBackAsWritten) {
+    const KeyChord chords[] = {
+        {SDLK_a, true, false, false},
+        {SDLK_RETURN, false, true, false},
+        {SDLK_KP_ENTER, false, false, true},
+        {SDLK_HASH},  // "#" would start a comment
+        {SDLK_LSHIFT, false, false, true},
+        {SDLK_PLUS, true, false, false},
+        {SDLK_F12},
+        {0x40000FFF},  // no name: written as its code
+    };
+    for (const KeyChord& chord : chords) {
+        std::string line = "keydown " + FormatKeyChord(chord) + "\n";
+        ParsedScript parsed = ParseScript(line);
+        ASSERT_EQ(parsed.Error, "") << line;
+        std::optional<KeyChord> back = ParseKeyChord(parsed.Commands.at(0).Rest);
+        ASSERT_TRUE(back) << line;
+        EXPECT_EQ(back->Key, chord.Key) << line;
+        EXPECT_EQ(std::tuple(back->Ctrl, back->Alt, back->Shift),
+                  std::tuple(chord.Ctrl, chord.Alt, chord.Shift))
+            << line;
+    }
+    for (std::string text : {" ", "a b", "#1", "\\x41", "tab\there", "\xC3\xA9t\xC3\xA9"}) {
+        ParsedScript parsed = ParseScript("text " + EscapeScriptText(text) + "\n");
+        ASSERT_EQ(parsed.Error, "") << text;
+        EXPECT_EQ(UnescapeScriptText(parsed.Commands.at(0).Rest), text);
+    }
+}
+
+TEST(ScriptParsing, HeaderLinesSetUpTheRun) {
+    ParsedScript plain = ParseScript("quit\n");
+    EXPECT_FALSE(plain.Settings.ClockStart || plain.Settings.IntroShown ||
+                 plain.Settings.Developer);
+    ParsedScript set = ParseScript(
+        "# A recorded game\n# clock: 987654321\n# intro: skipped\n# developer: on\nquit\n");
+    EXPECT_EQ(set.Settings.ClockStart, 987654321u);
+    EXPECT_EQ(set.Settings.IntroShown, false);
+    EXPECT_TRUE(set.Settings.Developer);
+    EXPECT_FALSE(ParseScript("# clock: soon\n").Settings.ClockStart);
+    EXPECT_EQ(ParseScript("# intro: shown\n").Settings.IntroShown, true);
+}
+
+// The verbs of a recording reach the forms as the recorded input did: the buttons, the
+// second press of a double click, keys without their text.
+class ButtonsForm : public Form {
+  public:
+    ButtonsForm() : Form("TF_BUTTONS") {
+        State = WindowState::Maximized;
+        Border = BorderStyle::None;
+    }
+    void FormMouseDown(MouseButton button, ShiftState, int x, int y) override {
+        seen += "down" + std::to_string(int(button)) + "@" + std::to_string(x) + "," +
+                std::to_string(y) + " ";
+    }
+    void FormMouseUp(MouseButton button, ShiftState, int, int) override {
+        seen += "up" + std::to_string(int(button)) + " ";
+    }
+    void FormDblClick() override { seen += "double "; }
+    void FormMouseMove(ShiftState held, int, int) override {
+        seen += std::string("move") + (held.Left ? "L" : "") + (held.Right ? "R" : "") + " ";
+    }
+    void FormKeyDown(KeyCode& key, ShiftState shift) override {
+        seen += "key" + std::to_string(key) + (shift.Shift ? "S" : "") + " ";
+    }
+    void FormKeyPress(char& key) override { seen += std::string("char") + key + " "; }
+    void FormMouseWheel(int steps) override { seen += "wheel" + std::to_string(steps) + " "; }
+    std::string seen;
+};
+
+TEST_F(HeadlessTest, TheLowLevelVerbsDeliverExactlyOneEventEach) {
+    ButtonsForm form;
+    RunScript(form,
+              "press 5 6 right\nrelease 5 6 right\npress 7 8\nrelease 7 8\npress 7 8 2\n"
+              "move 9 9 left right\nrelease 7 8\nkeydown Shift+A\nscroll 3\ntext \\x20\n");
+    EXPECT_EQ(form.seen,
+              "down1@5,6 up1 down0@7,8 up0 down0@7,8 double moveLR up0 key97S wheel3 char  ");
 }
 
 using ScriptDeathTest = HeadlessTest;
