@@ -173,6 +173,7 @@ void Tf_mapa::FormCreate() {
 void Tf_mapa::FormShow() {
     mapInputEnabled_ = true;
     baseMapFills_.clear();
+    composedState_.clear();
     baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     composedMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     GameState& game = Game();
@@ -187,6 +188,7 @@ void Tf_mapa::FormShow() {
 
 void Tf_mapa::FormClose(CloseAction&) {
     baseMapFills_.clear();
+    composedState_.clear();
     baseMap_ = Bitmap();
     composedMap_ = Bitmap();
     pristineMap_ = Bitmap();
@@ -236,7 +238,8 @@ void Tf_mapa::ComposeMap() {
     // The countries' fills are the costly part of a paint: they are made again only when the
     // view, the colour mode or a country's colour changed since the last paint.
     std::vector<uint32_t> fills = BaseMapFills(view, companyColours);
-    if (fills != baseMapFills_) {
+    const bool baseChanged = fills != baseMapFills_;
+    if (baseChanged) {
         if (pristineMap_.Empty()) {
             baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
         } else {
@@ -247,11 +250,34 @@ void Tf_mapa::ComposeMap() {
         if (view != WorldMapView) DrawRegionArrows(baseMap_.GetCanvas(), view);
         baseMapFills_ = std::move(fills);
     }
+    // The labels, marks and icons over the base map cost most of the rest: the composed map is
+    // kept while the base and everything drawn over it stay the same.
+    if (!baseChanged && ComposedMapState(view, labelMode) == composedState_) return;
     if (view == WorldMapView) {
         ComposeWorld(companyColours);
     } else {
         ComposeRegion(labelMode);
     }
+    // Taken after drawing: a label gives a country without a flag its flag.
+    composedState_ = ComposedMapState(view, labelMode);
+}
+
+// What is drawn over the base map: the company's position, the stations and, on a region
+// map, every country's label.
+std::vector<uint32_t> Tf_mapa::ComposedMapState(int view, int labelMode) const {
+    const GameState& game = Game();
+    const int here = game.Player.CurrentCountry;
+    std::vector<uint32_t> state{uint32_t(view), uint32_t(here)};
+    for (int country = 1; country <= CountryCount; ++country) {
+        const CountryRec& rec = game.Country(country);
+        if (view == WorldMapView) {
+            state.insert(state.end(), {rec.StationType, uint32_t(rec.WorldX), uint32_t(rec.WorldY)});
+        } else if (IsCountryOnView(game, view, country)) {
+            state.push_back(rec.StationType);
+            AppendCountryLabelState(state, game, country, labelMode);
+        }
+    }
+    return state;
 }
 
 // What the base map of a view shows: the view, the colour mode, whether its picture was
