@@ -49,6 +49,7 @@ Form::Form(std::string name) : name_(std::move(name)) {
 }
 
 Form::~Form() {
+    givenBack_.clear();  // the pictures were members of the form already gone
     if (visible_ && Application::Exists()) Application::Instance().HideForm(*this);
     std::erase(Registry(), this);
 }
@@ -80,7 +81,9 @@ Bitmap& Form::SizedSurface() {
 }
 
 void Form::ReleaseCanvas() {
-    if (!surfaceSized_ || painting_) return;
+    if (painting_) return;
+    for (Bitmap* picture : givenBack_) picture->ForgetPixels();
+    if (!surfaceSized_) return;
     surface_.SetSize(0, 0, Color);
     surfaceSized_ = false;
 }

@@ -192,12 +192,13 @@ void Tf_mapa::FormClose(CloseAction&) {
     baseMap_ = Bitmap();
     composedMap_ = Bitmap();
     pristineMap_ = Bitmap();
+    baseMapFound_ = false;
 }
 
 void Tf_mapa::LoadBaseMap(int view) {
     baseMapFills_.clear();
     pristineMap_ = Bitmap();
-    pristineMap_.LoadFromFile(BaseMapFile(view));
+    baseMapFound_ = pristineMap_.LoadFromFile(BaseMapFile(view));
 }
 
 void Tf_mapa::ShowView(int view) {
@@ -240,10 +241,12 @@ void Tf_mapa::ComposeMap() {
     std::vector<uint32_t> fills = BaseMapFills(view, companyColours);
     const bool baseChanged = fills != baseMapFills_;
     if (baseChanged) {
-        if (pristineMap_.Empty()) {
+        if (!baseMapFound_) {
             baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
         } else {
             baseMap_ = pristineMap_.Clone();
+            // Read again from its file when the fills change: the map is kept filled.
+            pristineMap_.ForgetPixels();
         }
         FillCountriesByStatus(baseMap_, game, view, companyColours);
         DrawMapLegend(baseMap_.GetCanvas(), view, companyColours);
@@ -285,7 +288,7 @@ std::vector<uint32_t> Tf_mapa::ComposedMapState(int view, int labelMode) const {
 std::vector<uint32_t> Tf_mapa::BaseMapFills(int view, bool companyColours) const {
     const GameState& game = Game();
     std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u,
-                                pristineMap_.Empty() ? 0u : 1u};
+                                baseMapFound_ ? 1u : 0u};
     for (int country = 1; country <= CountryCount; ++country) {
         fills.push_back(IsCountryOnView(game, view, country)
                             ? CountryColour(game, country, companyColours).ToPixel()
