@@ -100,7 +100,7 @@ bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
     return true;
 }
 
-void Bitmap::ForgetPixels() {
+void Bitmap::ForgetPixels() const {
     if (sourceFile_.empty() || deferred_ || canvas_) return;
     SDL_Surface* none = NewSurface(0, 0, Colors::White);
     if (!none) return;

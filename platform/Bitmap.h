@@ -39,8 +39,9 @@ class Bitmap {
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
     // Gives back the memory of the pixels of a picture loaded from a file and not drawn on
     // since: they are read from the file again on the next look at the bitmap. Screens call it
-    // for the pictures they keep while hidden. Other bitmaps are left as they are.
-    void ForgetPixels();
+    // for the pictures they keep while hidden. Other bitmaps are left as they are. What the
+    // bitmap shows does not change, as when a JPEG is decoded on the first look.
+    void ForgetPixels() const;
     // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
     // bitmap keeps its old size and content and false is returned.
     bool SetSize(int width, int height, Color fill = Colors::White);

@@ -80,9 +80,14 @@ Bitmap& Form::SizedSurface() {
     return surface_;
 }
 
+void Form::GiveBackWhenHidden(const Bitmap& picture) {
+    if (std::find(givenBack_.begin(), givenBack_.end(), &picture) == givenBack_.end())
+        givenBack_.push_back(&picture);
+}
+
 void Form::ReleaseCanvas() {
     if (painting_) return;
-    for (Bitmap* picture : givenBack_) picture->ForgetPixels();
+    for (const Bitmap* picture : givenBack_) picture->ForgetPixels();
     if (!surfaceSized_) return;
     surface_.SetSize(0, 0, Color);
     surfaceSized_ = false;

@@ -129,15 +129,14 @@ class Form : public Container {
     int FrameWidth() const { return Border == BorderStyle::None ? 0 : 3; }
     int CaptionHeight() const { return Border == BorderStyle::None ? 0 : 20; }
 
-  protected:
-    // A picture of the form's own (a background) that gives back its decoded pixels while the
+    // A picture the form shows (a background) that gives back its decoded pixels while the
     // form is hidden; it is read again from its file when next drawn. It must live as long as
     // the form.
-    void GiveBackWhenHidden(Bitmap& picture) { givenBack_.push_back(&picture); }
+    void GiveBackWhenHidden(const Bitmap& picture);
 
   private:
     void DrawFrame(Canvas& screen) const;
-    std::vector<Bitmap*> givenBack_;
+    std::vector<const Bitmap*> givenBack_;
     Bitmap& SizedSurface();
     std::string name_;
     int clientWidth_ = 320, clientHeight_ = 240;
