@@ -92,8 +92,8 @@ class TextStore {
         result.Height = pixels->h;
         result.Pixels.resize(size_t(pixels->w) * size_t(pixels->h));
         for (int y = 0; y < pixels->h; ++y) {
-            auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(pixels->pixels) +
-                                                          y * pixels->pitch);
+            auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch);
             std::copy_n(row, pixels->w, result.Pixels.begin() + ptrdiff_t(y) * pixels->w);
         }
         SDL_UnlockSurface(pixels);
@@ -139,7 +139,8 @@ void Canvas::TextRect(const Rect& area, int x, int y, std::string_view text) {
     const RenderedText& rendered = Texts().Rendered(font, Font.Color, copy);
     // Only the part of the text inside the clip is blended, a row at a time.
     const int left = x + origin_.X, top = y + origin_.Y;
-    const Rect visible = Rect::FromSize(left, top, rendered.Width, rendered.Height).Intersect(clip_);
+    const Rect visible =
+        Rect::FromSize(left, top, rendered.Width, rendered.Height).Intersect(clip_);
     for (int by = visible.Top; by < visible.Bottom; ++by) {
         const uint32_t* source = rendered.Pixels.data() + ptrdiff_t(by - top) * rendered.Width;
         uint32_t* row = target_.Row(by);

@@ -154,8 +154,9 @@ void AnimatedCombatView::BoardPainted(const CombatBoard& board) {
 
 void AnimatedCombatView::MoveSprite(const Bitmap& sprite, Point from, Point to) {
     Canvas& canvas = CanvasOf();
-    const SavedArea still(canvas, Union(Rect::FromSize(from.X, from.Y, sprite.Width(), sprite.Height()),
-                                        Rect::FromSize(to.X, to.Y, sprite.Width(), sprite.Height())));
+    const SavedArea still(canvas,
+                          Union(Rect::FromSize(from.X, from.Y, sprite.Width(), sprite.Height()),
+                                Rect::FromSize(to.X, to.Y, sprite.Width(), sprite.Height())));
     const int distance = int(std::hypot(to.X - from.X, to.Y - from.Y));
     const int steps = std::max(SlideMinimumSteps, distance / SlideStepPixels);
     Rect last;
@@ -172,8 +173,7 @@ void AnimatedCombatView::MoveSprite(const Bitmap& sprite, Point from, Point to) 
 void AnimatedCombatView::PlayFrames(Point centre, int frames, int frameDelayMs,
                                     const std::function<void(Canvas&, Point, int)>& drawFrame) {
     Canvas& canvas = CanvasOf();
-    const SavedArea still(canvas,
-                          Rect{centre.X - 45, centre.Y - 45, centre.X + 45, centre.Y + 45});
+    const SavedArea still(canvas, Rect{centre.X - 45, centre.Y - 45, centre.X + 45, centre.Y + 45});
     for (int frame = 0; frame < frames; ++frame) {
         still.Restore(canvas);
         drawFrame(canvas, centre, frame);

@@ -274,7 +274,8 @@ std::vector<uint32_t> Tf_mapa::ComposedMapState(int view, int labelMode) const {
     for (int country = 1; country <= CountryCount; ++country) {
         const CountryRec& rec = game.Country(country);
         if (view == WorldMapView) {
-            state.insert(state.end(), {rec.StationType, uint32_t(rec.WorldX), uint32_t(rec.WorldY)});
+            state.insert(state.end(),
+                         {rec.StationType, uint32_t(rec.WorldX), uint32_t(rec.WorldY)});
         } else if (IsCountryOnView(game, view, country)) {
             state.push_back(rec.StationType);
             AppendCountryLabelState(state, game, country, labelMode);
@@ -287,8 +288,7 @@ std::vector<uint32_t> Tf_mapa::ComposedMapState(int view, int labelMode) const {
 // found, and each country's fill colour (0 for the countries not on the view).
 std::vector<uint32_t> Tf_mapa::BaseMapFills(int view, bool companyColours) const {
     const GameState& game = Game();
-    std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u,
-                                baseMapFound_ ? 1u : 0u};
+    std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u, baseMapFound_ ? 1u : 0u};
     for (int country = 1; country <= CountryCount; ++country) {
         fills.push_back(IsCountryOnView(game, view, country)
                             ? CountryColour(game, country, companyColours).ToPixel()
