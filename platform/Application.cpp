@@ -193,9 +193,8 @@ void Application::Present() {
 
 bool Application::SaveScreenshot(const std::string& file, std::string* error) {
     Compose();
-    Bitmap copy = screen_.Clone();
-    copy.MakeOpaque();
-    return WritePng(copy, file, error);
+    // The picture is written without its alpha: the screen itself is written, not a copy.
+    return WritePng(screen_, file, error);
 }
 
 uint64_t Application::NextTimerDue() const {

@@ -45,7 +45,9 @@ Bitmap::Bitmap(Bitmap&& other) noexcept
     : Transparent(other.Transparent),
       surface_(other.surface_),
       deferred_(std::move(other.deferred_)),
+      sourceFile_(std::move(other.sourceFile_)),
       transparentColor_(other.transparentColor_) {
+    other.sourceFile_.clear();
     other.surface_ = NewSurface(0, 0, Colors::White);
     other.canvas_.reset();
 }
@@ -55,6 +57,8 @@ Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
     std::swap(surface_, other.surface_);
     deferred_ = std::move(other.deferred_);
     other.deferred_.reset();
+    sourceFile_ = std::move(other.sourceFile_);
+    other.sourceFile_.clear();
     Transparent = other.Transparent;
     transparentColor_ = other.transparentColor_;
     // A canvas keeps a reference to its bitmap, so it stays; it now draws on the new pixels.
@@ -77,6 +81,7 @@ void Bitmap::CopyFrom(const Bitmap& other) {
         return;
     }
     for (int y = 0; y < Height(); ++y) std::copy_n(other.Row(y), Width(), Row(y));
+    sourceFile_.clear();
     Transparent = other.Transparent;
     transparentColor_ = other.transparentColor_;
 }
@@ -90,8 +95,19 @@ bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
     }
     std::swap(surface_, result.Picture.surface_);
     deferred_ = std::move(deferred);
+    sourceFile_ = path;
     if (canvas_ && !deferred_) canvas_->ResetClip();
     return true;
+}
+
+void Bitmap::ForgetPixels() const {
+    if (sourceFile_.empty() || deferred_ || canvas_) return;
+    SDL_Surface* none = NewSurface(0, 0, Colors::White);
+    if (!none) return;
+    SDL_FreeSurface(surface_);
+    surface_ = none;
+    // No bytes: the file is read again when the pixels are next needed.
+    deferred_ = std::make_shared<const DeferredPicture>(DeferredPicture{{}, sourceFile_});
 }
 
 // A JPEG body that turns out broken leaves the picture empty, as a missing one; the player's
@@ -99,7 +115,8 @@ bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
 void Bitmap::DecodeDeferred() const {
     std::shared_ptr<const DeferredPicture> deferred = std::move(deferred_);
     deferred_.reset();
-    PictureResult result = DecodeDeferredPicture(*deferred);
+    PictureResult result =
+        deferred->Bytes.empty() ? LoadPicture(deferred->Path) : DecodeDeferredPicture(*deferred);
     if (result.Ok()) std::swap(surface_, result.Picture.surface_);
     if (canvas_) canvas_->ResetClip();
 }
@@ -108,6 +125,7 @@ bool Bitmap::SetSize(int width, int height, Color fill) {
     SDL_Surface* fresh = NewSurface(width, height, fill);
     if (!fresh) return false;
     deferred_.reset();
+    sourceFile_.clear();
     SDL_FreeSurface(surface_);
     surface_ = fresh;
     if (canvas_) canvas_->ResetClip();
@@ -121,11 +139,13 @@ Color Bitmap::TransparentColor() const {
 }
 
 Canvas& Bitmap::GetCanvas() {
+    sourceFile_.clear();  // whoever asks for the canvas may draw on it
     if (!canvas_) canvas_ = std::make_unique<Canvas>(*this);
     return *canvas_;
 }
 
 void Bitmap::MakeOpaque() {
+    sourceFile_.clear();
     for (int y = 0; y < Height(); ++y) {
         uint32_t* row = Row(y);
         for (int x = 0; x < Width(); ++x) row[x] |= 0xFF000000u;

@@ -37,6 +37,11 @@ class Bitmap {
     // header is sound is decoded when its pixels or size are first asked for: screens load their
     // pictures when they are created, and many are never shown.
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
+    // Gives back the memory of the pixels of a picture loaded from a file and not drawn on
+    // since: they are read from the file again on the next look at the bitmap. Screens call it
+    // for the pictures they keep while hidden. Other bitmaps are left as they are. What the
+    // bitmap shows does not change, as when a JPEG is decoded on the first look.
+    void ForgetPixels() const;
     // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
     // bitmap keeps its old size and content and false is returned.
     bool SetSize(int width, int height, Color fill = Colors::White);
@@ -53,7 +58,10 @@ class Bitmap {
     Rect Bounds() const { return Rect{0, 0, Width(), Height()}; }
 
     uint32_t RawPixel(int x, int y) const { return Row(y)[x]; }
-    void SetRawPixel(int x, int y, uint32_t pixel) { Row(y)[x] = pixel; }
+    void SetRawPixel(int x, int y, uint32_t pixel) {
+        sourceFile_.clear();
+        Row(y)[x] = pixel;
+    }
     uint32_t* Row(int y) const {
         Decode();
         return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) +
@@ -86,6 +94,8 @@ class Bitmap {
     // Both change when a deferred picture is decoded, which may happen on any look at it.
     mutable SDL_Surface* surface_ = nullptr;
     mutable std::shared_ptr<const DeferredPicture> deferred_;
+    // The file the pixels came from while they are as loaded; empty once drawn on.
+    std::string sourceFile_;
     std::optional<Color> transparentColor_;
     std::unique_ptr<Canvas> canvas_;
 };

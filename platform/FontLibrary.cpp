@@ -68,18 +68,31 @@ std::string FontFileFor(const std::string& windowsName, bool bold, bool italic) 
 TTF_Font* OpenFont(const Font& font) {
     using Key = std::tuple<std::string, int, int>;
     static std::map<Key, TTF_Font*> fonts;
+    // Text is drawn a word at a time, mostly in the font of the word before.
+    static Font lastAsked;
+    static TTF_Font* lastOpened = nullptr;
+    if (lastOpened && font.Name == lastAsked.Name && font.Bold == lastAsked.Bold &&
+        font.Italic == lastAsked.Italic && font.Underline == lastAsked.Underline &&
+        font.Size() == lastAsked.Size())
+        return lastOpened;
     EnsureTtf();
     std::string file = FontFileFor(font.Name, font.Bold, font.Italic);
     int style = font.Underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL;
     Key key{file, font.PixelSize(), style};
     auto found = fonts.find(key);
-    if (found != fonts.end()) return found->second;
+    if (found != fonts.end()) {
+        lastAsked = font;
+        lastOpened = found->second;
+        return found->second;
+    }
     TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), font.PixelSize());
     if (opened) {
         TTF_SetFontStyle(opened, style);
         TTF_SetFontHinting(opened, TTF_HINTING_NORMAL);
     }
     fonts.emplace(key, opened);
+    lastAsked = font;
+    lastOpened = opened;
     return opened;
 }
 

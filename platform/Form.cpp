@@ -49,6 +49,7 @@ Form::Form(std::string name) : name_(std::move(name)) {
 }
 
 Form::~Form() {
+    givenBack_.clear();  // the pictures were members of the form already gone
     if (visible_ && Application::Exists()) Application::Instance().HideForm(*this);
     std::erase(Registry(), this);
 }
@@ -79,8 +80,15 @@ Bitmap& Form::SizedSurface() {
     return surface_;
 }
 
+void Form::GiveBackWhenHidden(const Bitmap& picture) {
+    if (std::find(givenBack_.begin(), givenBack_.end(), &picture) == givenBack_.end())
+        givenBack_.push_back(&picture);
+}
+
 void Form::ReleaseCanvas() {
-    if (!surfaceSized_ || painting_) return;
+    if (painting_) return;
+    for (const Bitmap* picture : givenBack_) picture->ForgetPixels();
+    if (!surfaceSized_) return;
     surface_.SetSize(0, 0, Color);
     surfaceSized_ = false;
 }

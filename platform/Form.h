@@ -121,6 +121,7 @@ class Form : public Container {
     void ComposeOverlays(Bitmap& screen);
     void PlaceOnScreen();  // applies State and Position
     // A hidden form gives its canvas's memory back: showing it again paints it whole anyway.
+    // The pictures it gives back while hidden give back their pixels too.
     void ReleaseCanvas();
     void SetVisibleFlag(bool visible) { visible_ = visible; }
     void SetModalFlag(bool modal) { modal_ = modal; }
@@ -128,8 +129,14 @@ class Form : public Container {
     int FrameWidth() const { return Border == BorderStyle::None ? 0 : 3; }
     int CaptionHeight() const { return Border == BorderStyle::None ? 0 : 20; }
 
+    // A picture the form shows (a background) that gives back its decoded pixels while the
+    // form is hidden; it is read again from its file when next drawn. It must live as long as
+    // the form.
+    void GiveBackWhenHidden(const Bitmap& picture);
+
   private:
     void DrawFrame(Canvas& screen) const;
+    std::vector<const Bitmap*> givenBack_;
     Bitmap& SizedSurface();
     std::string name_;
     int clientWidth_ = 320, clientHeight_ = 240;

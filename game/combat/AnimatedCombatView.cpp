@@ -37,6 +37,35 @@ Point RectCentre(const Rect& rect) {
     return Point{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2};
 }
 
+Rect Union(const Rect& a, const Rect& b) {
+    return Rect{std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
+                std::max(a.Bottom, b.Bottom)};
+}
+
+// The pixels of the screen under the area an animation passes over, to put back behind it:
+// only that area is copied, not the whole screen.
+class SavedArea {
+  public:
+    SavedArea(Canvas& canvas, const Rect& area)
+        : area_(area.Intersect(Rect{0, 0, canvas.Width(), canvas.Height()})),
+          pixels_(std::max(area_.Width(), 0), std::max(area_.Height(), 0)) {
+        if (!area_.Empty())
+            pixels_.GetCanvas().CopyRect(Rect{0, 0, area_.Width(), area_.Height()}, canvas, area_);
+    }
+    // Puts back the saved pixels of `part` (screen coordinates).
+    void Restore(Canvas& canvas, const Rect& part) const {
+        const Rect inside = part.Intersect(area_);
+        if (!inside.Empty())
+            canvas.DrawPart(inside.Left, inside.Top, pixels_,
+                            inside.Offset(-area_.Left, -area_.Top));
+    }
+    void Restore(Canvas& canvas) const { Restore(canvas, area_); }
+
+  private:
+    Rect area_;
+    Bitmap pixels_;
+};
+
 // A burst growing frame by frame: red, orange and yellow rings.
 void DrawExplosion(Canvas& canvas, Point centre, int frame) {
     canvas.Pen = Pen{Colors::Red, 1, PenMode::Copy};
@@ -125,17 +154,18 @@ void AnimatedCombatView::BoardPainted(const CombatBoard& board) {
 
 void AnimatedCombatView::MoveSprite(const Bitmap& sprite, Point from, Point to) {
     Canvas& canvas = CanvasOf();
-    const Bitmap still = canvas.Target().Clone();
+    const SavedArea still(canvas,
+                          Union(Rect::FromSize(from.X, from.Y, sprite.Width(), sprite.Height()),
+                                Rect::FromSize(to.X, to.Y, sprite.Width(), sprite.Height())));
     const int distance = int(std::hypot(to.X - from.X, to.Y - from.Y));
     const int steps = std::max(SlideMinimumSteps, distance / SlideStepPixels);
     Rect last;
     for (int step = 1; step <= steps; ++step) {
-        if (!last.Empty()) canvas.DrawPart(last.Left, last.Top, still, last);
+        if (!last.Empty()) still.Restore(canvas, last);
         const Point at{from.X + (to.X - from.X) * step / steps,
                        from.Y + (to.Y - from.Y) * step / steps};
         canvas.Draw(at.X, at.Y, sprite);
-        last =
-            Rect::FromSize(at.X, at.Y, sprite.Width(), sprite.Height()).Intersect(still.Bounds());
+        last = Rect::FromSize(at.X, at.Y, sprite.Width(), sprite.Height());
         Delay(SlideStepMs);
     }
 }
@@ -143,15 +173,13 @@ void AnimatedCombatView::MoveSprite(const Bitmap& sprite, Point from, Point to) 
 void AnimatedCombatView::PlayFrames(Point centre, int frames, int frameDelayMs,
                                     const std::function<void(Canvas&, Point, int)>& drawFrame) {
     Canvas& canvas = CanvasOf();
-    const Bitmap still = canvas.Target().Clone();
-    const Rect area =
-        Rect{centre.X - 45, centre.Y - 45, centre.X + 45, centre.Y + 45}.Intersect(still.Bounds());
+    const SavedArea still(canvas, Rect{centre.X - 45, centre.Y - 45, centre.X + 45, centre.Y + 45});
     for (int frame = 0; frame < frames; ++frame) {
-        canvas.DrawPart(area.Left, area.Top, still, area);
+        still.Restore(canvas);
         drawFrame(canvas, centre, frame);
         Delay(frameDelayMs);
     }
-    canvas.DrawPart(area.Left, area.Top, still, area);
+    still.Restore(canvas);
 }
 
 void AnimatedCombatView::SlideUnit(const BoardField& from, int x, int y) {
@@ -211,14 +239,12 @@ void AnimatedCombatView::PlayStrike(const BoardField& attacker, int targetSide) 
     BoardField empty = attacker;
     ClearField(empty);
     painter_.DrawField(canvas, empty);
-    const Bitmap before = canvas.Target().Clone();
     const Bitmap sprite = BoardPainter::UnitSprite(attacker);
+    const SavedArea atTarget(
+        canvas, Rect::FromSize(strikePoint.X, strikePoint.Y, sprite.Width(), sprite.Height()));
     MoveSprite(sprite, home, strikePoint);
     PlayFrames(RectCentre(target), StrikeFrames, StrikeFrameMs, DrawExplosion);
-    const Rect atTarget =
-        Rect::FromSize(strikePoint.X, strikePoint.Y, sprite.Width(), sprite.Height())
-            .Intersect(before.Bounds());
-    canvas.DrawPart(atTarget.Left, atTarget.Top, before, atTarget);
+    atTarget.Restore(canvas);
     MoveSprite(sprite, strikePoint, home);
     painter_.DrawField(canvas, attacker);
 }

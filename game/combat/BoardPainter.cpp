@@ -110,6 +110,16 @@ void DrawTargetStrength(Canvas& canvas, const GameState& game, const TargetView&
 
 }  // namespace
 
+namespace {
+Rect TargetArea(int side) {
+    return side == SidePlayer ? PlayerTargetArea : ComputerTargetArea;
+}
+
+size_t TargetGroundIndex(int side) {
+    return side == SidePlayer ? 0 : 1;
+}
+}  // namespace
+
 Rect TargetPanelRect(int side) {
     const int x = side == SidePlayer ? PlayerTargetX : ComputerTargetX;
     return Rect::FromSize(x, TargetPanelY, TargetPictureSize, TargetPictureSize);
@@ -132,7 +142,12 @@ void BoardPainter::PaintBackground(Canvas& canvas, const GameState& game,
     for (const BoardField& field : board.Fields()) FrameField(canvas, field);
     OutlineTarget(canvas, SidePlayer);
     OutlineTarget(canvas, SideComputer);
-    background_ = canvas.Target().Clone();
+    for (int side : {SidePlayer, SideComputer}) {
+        const Rect area = TargetArea(side);
+        Bitmap& ground = targetGrounds_[TargetGroundIndex(side)];
+        ground.SetSize(area.Width(), area.Height());
+        ground.GetCanvas().CopyRect(Rect{0, 0, area.Width(), area.Height()}, canvas, area);
+    }
 }
 
 void BoardPainter::CutTiles(const Canvas& canvas, const CombatBoard& board) {
@@ -161,8 +176,9 @@ Bitmap BoardPainter::UnitSprite(const BoardField& field) {
 }
 
 void BoardPainter::DrawTarget(Canvas& canvas, const GameState& game, int side) const {
-    const Rect area = side == SidePlayer ? PlayerTargetArea : ComputerTargetArea;
-    if (!background_.Empty()) canvas.DrawPart(area.Left, area.Top, background_, area);
+    const Rect area = TargetArea(side);
+    const Bitmap& ground = targetGrounds_[TargetGroundIndex(side)];
+    if (!ground.Empty()) canvas.Draw(area.Left, area.Top, ground);
     OutlineTarget(canvas, side);
     const TargetView target = TargetOf(game, side);
     const int x = side == SidePlayer ? PlayerTargetX : ComputerTargetX;
@@ -180,7 +196,7 @@ void BoardPainter::DrawTitles(Canvas& canvas, const GameState& game) {
 
 void BoardPainter::Clear() {
     for (Bitmap& tile : tiles_) tile = Bitmap();
-    background_ = Bitmap();
+    for (Bitmap& ground : targetGrounds_) ground = Bitmap();
 }
 
 }  // namespace marrowby

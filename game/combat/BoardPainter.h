@@ -33,7 +33,7 @@ int CardRankSource(const BoardField& field);
 class BoardPainter {
   public:
     // The background picture of the combat type, the frames of the fields by their colour and
-    // the target outlines. Also kept whole, to erase the target panels with.
+    // the target outlines. What lies under the two target panels is kept, to erase them with.
     void PaintBackground(Canvas& canvas, const GameState& game, const CombatBoard& board);
     // Cuts the 18 tiles from the painted background (the first paint only).
     void CutTiles(const Canvas& canvas, const CombatBoard& board);
@@ -46,12 +46,13 @@ class BoardPainter {
     void DrawTarget(Canvas& canvas, const GameState& game, int side) const;
     // The title and the subtitle, yellow on a black shadow.
     static void DrawTitles(Canvas& canvas, const GameState& game);
-    // Frees the tiles and the kept background.
+    // Frees the tiles and the kept ground of the target panels.
     void Clear();
 
   private:
     std::array<Bitmap, BoardFieldCount> tiles_;
-    Bitmap background_;
+    // The background under each side's target panel, as PaintBackground left it.
+    std::array<Bitmap, 2> targetGrounds_;
 };
 
 }  // namespace marrowby

@@ -264,6 +264,21 @@ void DrawCountryLabel(Canvas& canvas, GameState& game, int country, int labelMod
     }
 }
 
+void AppendCountryLabelState(std::vector<uint32_t>& state, const GameState& game, int country,
+                             int labelMode) {
+    const CountryRec& rec = game.Country(country);
+    LabelPoint at = RegionLabelPoint(game, country);
+    auto appendName = [&](int which) {
+        std::string name = IsCountry(which) ? game.Country(which).Name.Str() : std::string();
+        state.push_back(uint32_t(name.size()));
+        state.insert(state.end(), name.begin(), name.end());
+    };
+    state.insert(state.end(), {uint32_t(labelMode), uint32_t(at.X), uint32_t(at.Y), rec.FlagIndex,
+                               rec.Level, rec.PoliticalStatus, uint32_t(rec.CompanyStatus)});
+    appendName(country);
+    appendName(rec.Opponent);
+}
+
 void DrawPositionMark(Canvas& canvas, int x, int y, int inner, int outer) {
     canvas.Pen = Pen{PositionMarkColour, 1, PenMode::Copy};
     canvas.Line(x, y - outer, x, y - inner);

@@ -3,8 +3,10 @@
 // position mark and its station icons.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "game/map/rules/MapSeeds.h"
 #include "platform/Bitmap.h"
@@ -52,6 +54,11 @@ void DrawRegionArrows(Canvas& canvas, int view);
 // A country's label on a region map in label mode 1 (flag and level) or 2 (level, political
 // and company status words); gives the country a flag when it has none yet.
 void DrawCountryLabel(Canvas& canvas, GameState& game, int country, int labelMode);
+// Appends everything a country's label in `labelMode` shows (its place, name, flag, level,
+// political and company status, the partner of its conflict): two labels with equal states
+// are drawn alike, so a composed map can be kept while its labels' states stay the same.
+void AppendCountryLabelState(std::vector<uint32_t>& state, const GameState& game, int country,
+                             int labelMode);
 // The yellow mark of the company's position: four ticks from `inner` to `outer` pixels away
 // from (x, y) and a circle of radius `outer`.
 void DrawPositionMark(Canvas& canvas, int x, int y, int inner, int outer);

@@ -173,6 +173,7 @@ void Tf_mapa::FormCreate() {
 void Tf_mapa::FormShow() {
     mapInputEnabled_ = true;
     baseMapFills_.clear();
+    composedState_.clear();
     baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     composedMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
     GameState& game = Game();
@@ -187,15 +188,17 @@ void Tf_mapa::FormShow() {
 
 void Tf_mapa::FormClose(CloseAction&) {
     baseMapFills_.clear();
+    composedState_.clear();
     baseMap_ = Bitmap();
     composedMap_ = Bitmap();
     pristineMap_ = Bitmap();
+    baseMapFound_ = false;
 }
 
 void Tf_mapa::LoadBaseMap(int view) {
     baseMapFills_.clear();
     pristineMap_ = Bitmap();
-    pristineMap_.LoadFromFile(BaseMapFile(view));
+    baseMapFound_ = pristineMap_.LoadFromFile(BaseMapFile(view));
 }
 
 void Tf_mapa::ShowView(int view) {
@@ -236,30 +239,56 @@ void Tf_mapa::ComposeMap() {
     // The countries' fills are the costly part of a paint: they are made again only when the
     // view, the colour mode or a country's colour changed since the last paint.
     std::vector<uint32_t> fills = BaseMapFills(view, companyColours);
-    if (fills != baseMapFills_) {
-        if (pristineMap_.Empty()) {
+    const bool baseChanged = fills != baseMapFills_;
+    if (baseChanged) {
+        if (!baseMapFound_) {
             baseMap_.SetSize(MapWidth, MapHeight, Colors::Silver);
         } else {
             baseMap_ = pristineMap_.Clone();
+            // Read again from its file when the fills change: the map is kept filled.
+            pristineMap_.ForgetPixels();
         }
         FillCountriesByStatus(baseMap_, game, view, companyColours);
         DrawMapLegend(baseMap_.GetCanvas(), view, companyColours);
         if (view != WorldMapView) DrawRegionArrows(baseMap_.GetCanvas(), view);
         baseMapFills_ = std::move(fills);
     }
+    // The labels, marks and icons over the base map cost most of the rest: the composed map is
+    // kept while the base and everything drawn over it stay the same.
+    if (!baseChanged && ComposedMapState(view, labelMode) == composedState_) return;
     if (view == WorldMapView) {
         ComposeWorld(companyColours);
     } else {
         ComposeRegion(labelMode);
     }
+    // Taken after drawing: a label gives a country without a flag its flag.
+    composedState_ = ComposedMapState(view, labelMode);
+}
+
+// What is drawn over the base map: the company's position, the stations and, on a region
+// map, every country's label.
+std::vector<uint32_t> Tf_mapa::ComposedMapState(int view, int labelMode) const {
+    const GameState& game = Game();
+    const int here = game.Player.CurrentCountry;
+    std::vector<uint32_t> state{uint32_t(view), uint32_t(here)};
+    for (int country = 1; country <= CountryCount; ++country) {
+        const CountryRec& rec = game.Country(country);
+        if (view == WorldMapView) {
+            state.insert(state.end(),
+                         {rec.StationType, uint32_t(rec.WorldX), uint32_t(rec.WorldY)});
+        } else if (IsCountryOnView(game, view, country)) {
+            state.push_back(rec.StationType);
+            AppendCountryLabelState(state, game, country, labelMode);
+        }
+    }
+    return state;
 }
 
 // What the base map of a view shows: the view, the colour mode, whether its picture was
 // found, and each country's fill colour (0 for the countries not on the view).
 std::vector<uint32_t> Tf_mapa::BaseMapFills(int view, bool companyColours) const {
     const GameState& game = Game();
-    std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u,
-                                pristineMap_.Empty() ? 0u : 1u};
+    std::vector<uint32_t> fills{uint32_t(view), companyColours ? 1u : 0u, baseMapFound_ ? 1u : 0u};
     for (int country = 1; country <= CountryCount; ++country) {
         fills.push_back(IsCountryOnView(game, view, country)
                             ? CountryColour(game, country, companyColours).ToPixel()

@@ -97,6 +97,7 @@ class Tf_mapa : public Form {
     void ComposeMap();
     void ComposeWorld(bool companyColours);
     std::vector<uint32_t> BaseMapFills(int view, bool companyColours) const;
+    std::vector<uint32_t> ComposedMapState(int view, int labelMode) const;
     void ComposeRegion(int labelMode);
     void DrawRightSide();
 
@@ -119,10 +120,12 @@ class Tf_mapa : public Form {
     // did.
     bool EndMissionIfDecided();
 
-    Bitmap pristineMap_;                  // the base map picture as loaded
-    Bitmap baseMap_;                      // 600 x 552: the base map of the view with its fills
-    std::vector<uint32_t> baseMapFills_;  // what baseMap_ shows (BaseMapFills); empty: nothing
-    Bitmap composedMap_;                  // 600 x 552: what the map area shows
+    Bitmap pristineMap_;                   // the base map picture as loaded
+    bool baseMapFound_ = false;            // whether pristineMap_ could be loaded
+    Bitmap baseMap_;                       // 600 x 552: the base map of the view with its fills
+    std::vector<uint32_t> baseMapFills_;   // what baseMap_ shows (BaseMapFills); empty: nothing
+    Bitmap composedMap_;                   // 600 x 552: what the map area shows
+    std::vector<uint32_t> composedState_;  // what composedMap_ shows over the base map
     Bitmap rightPanel_;
     Bitmap rightFrame_;
     Bitmap visitGlyph_;

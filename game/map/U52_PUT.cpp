@@ -19,6 +19,7 @@ constexpr int TravelPressed = 0;
 }  // namespace
 
 TF_PUT::TF_PUT() : Form("TF_PUT") {
+    GiveBackWhenHidden(sky_);
     Border = BorderStyle::None;
     Position = FormPosition::ScreenCenter;
     SetClientSize(269, 250);

@@ -30,6 +30,7 @@ Bitmap LoadTransparent(const std::string& path) {
 }  // namespace
 
 TF_LET::TF_LET() : Form("TF_LET") {
+    GiveBackWhenHidden(sky_);
     Border = BorderStyle::None;
     Position = FormPosition::ScreenCenter;
     Color = Colors::Black;

@@ -35,6 +35,7 @@ class DialogGroupWarning final : public GroupWarningUi {
 }  // namespace
 
 TF_poruka::TF_poruka() : Form("TF_poruka") {
+    GiveBackWhenHidden(background_);
     Border = BorderStyle::None;
     Position = FormPosition::ScreenCenter;
     SetClientSize(DialogWidth, DialogHeight);

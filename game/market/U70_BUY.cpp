@@ -182,14 +182,14 @@ void TF_BUY::Timer1Timer() {
 
 void TF_BUY::FormCreate() {
     Timer1.OnTimer = [this] { Timer1Timer(); };
-    dg1.Background = &KeptPicture("\\SLI\\SCR\\CARGOBUY.BMP");
+    dg1.Background = &KeptBackground(*this, "\\SLI\\SCR\\CARGOBUY.BMP");
 }
 
 void TF_BUY::PrepareMarket() {
     GameState& game = Game();
     group_ = PrepareMarketScreen(game);
     profitLine_.clear();
-    DG2.Background = &KeptPicture(GroupPicture(group_));
+    DG2.Background = &KeptBackground(*this, GroupPicture(group_));
     FillMarketGrid();
     FillCargoGrid();
     BtALL0.Enabled = true;
@@ -204,7 +204,7 @@ void TF_BUY::PrepareMarket() {
 void TF_BUY::FillMarketView(int group) {
     group_ = group;
     marrowby::FillMarketView(Game(), group);
-    DG2.Background = &KeptPicture(GroupPicture(group));
+    DG2.Background = &KeptBackground(*this, GroupPicture(group));
     FillMarketGrid();
     SelectMarketLine(1);
 }

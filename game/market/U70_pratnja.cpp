@@ -75,7 +75,7 @@ void TF_pratnja::FormShow() {
 
 void TF_pratnja::FormPaint() {
     Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\GRAD2.JPG"));
+    canvas.Draw(0, 0, KeptBackground(*this, "\\SLI\\SCR\\FULL\\GRAD2.JPG"));
     canvas.Draw(3, 3, KeptPicture("\\SLI\\SCR\\LABEL\\PRbox.BMP"));
     canvas.Draw(TitleLeft, 14, KeptPicture("\\SLI\\SCR\\LABEL\\LUK.BMP"));
     // The lamps and the bar are drawn without their white.

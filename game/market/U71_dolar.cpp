@@ -55,7 +55,7 @@ void TF_DOLAR::DrawNoteRow(const std::string& note, int count, int spacing, int 
 // Every paint lays the notes down again, one by one.
 void TF_DOLAR::FormPaint() {
     Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\LOV\\bigDOL.JPG"));
+    canvas.Draw(0, 0, KeptBackground(*this, "\\SLI\\SCR\\LOV\\bigDOL.JPG"));
     const MoneyNotes notes = ChooseMoneyNotes(Tag);
     DrawNoteRow(notes.First.Note, notes.First.Count, notes.Spacing, FirstRowTop);
 

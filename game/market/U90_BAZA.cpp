@@ -168,7 +168,7 @@ void TF_BAZA::ClearSelection() {
 
 void TF_BAZA::FormPaint() {
     Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, KeptPicture(StationHallPicture));
+    canvas.Draw(0, 0, KeptBackground(*this, StationHallPicture));
     DrawStationInfo(canvas);
     DrawCompanyStatusPanel(canvas, 10, 410);
     DrawStationColumn(canvas);
@@ -236,7 +236,7 @@ void TF_BAZA::DrawStationColumn(Canvas& canvas) {
 void TF_BAZA::DrawEscortColumn(Canvas& canvas, int pixelOffset) {
     const Rect saved = canvas.ClipRect();
     canvas.SetClipRect(saved.Intersect(EscortColumnArea));
-    canvas.Draw(0, 0, KeptPicture(StationHallPicture));
+    canvas.Draw(0, 0, KeptBackground(*this, StationHallPicture));
     for (int place = 1; place <= EscortPlaceCount; ++place) {
         Point at = PlaceAt(EscortColumnLeft, place, escortScroll_);
         at.Y -= pixelOffset;

@@ -79,7 +79,7 @@ void TF_BaKu::FormShow() {
 
 void TF_BaKu::FormPaint() {
     Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\BAZA1.JPG"));
+    canvas.Draw(0, 0, KeptBackground(*this, "\\SLI\\SCR\\BAZA1.JPG"));
     // A frame keeps the dialog apart from the station screen under it.
     canvas.Pen = Pen{Colors::Silver, 2};
     canvas.Brush.Style = BrushStyle::Clear;

@@ -61,7 +61,7 @@ TF_Baza3::TF_Baza3() : Form("TF_Baza3") {
 void TF_Baza3::FormPaint() {
     Canvas& canvas = GetCanvas();
     const GameState& game = Game();
-    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\BAZA1.JPG"));
+    canvas.Draw(0, 0, KeptBackground(*this, "\\SLI\\SCR\\BAZA1.JPG"));
     DrawCompanyStatusPanel(canvas, StatusPanelLeft, StatusPanelTop);
     DrawUnitsAt(canvas, 0, EscortRowTop, 0);
     SetArialFont(canvas, 16, true, Colors::Yellow);

@@ -66,7 +66,7 @@ void TF_kupisebi::FormActivate() {}
 
 void TF_kupisebi::FormPaint() {
     Canvas& canvas = GetCanvas();
-    canvas.Draw(0, 0, KeptPicture("\\SLI\\SCR\\FULL\\NEBO1.JPG"));
+    canvas.Draw(0, 0, KeptBackground(*this, "\\SLI\\SCR\\FULL\\NEBO1.JPG"));
     // While the dialog is up its tag holds the item's catalog number.
     DrawUnitCard(canvas, 50, 25, Tag, 0, 0, false, 0);
     DrawUnitStats(canvas, 126, 25, Tag, 0);

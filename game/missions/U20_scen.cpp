@@ -52,6 +52,7 @@ std::string MissionTimeText(int days) {
 }
 
 TF_SCEN::TF_SCEN() : Form("TF_SCEN") {
+    GiveBackWhenHidden(background_);
     Caption = "Select Mission";
     Border = BorderStyle::None;
     State = WindowState::Maximized;

@@ -81,6 +81,7 @@ int StripPositionAt(int x, int y) {
 }
 
 TF_igrac::TF_igrac() : Form("TF_igrac") {
+    GiveBackWhenHidden(background_);
     Caption = "Select Character";
     Border = BorderStyle::None;
     State = WindowState::Maximized;

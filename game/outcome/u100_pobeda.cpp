@@ -97,7 +97,7 @@ void TF_pobeda::FormActivate() {
 
 void TF_pobeda::FormPaint() {
     Canvas& canvas = GetCanvas();
-    const Bitmap& background = KeptPicture("\\SLI\\SCR\\FULL\\grad3.JPG");
+    const Bitmap& background = KeptBackground(*this, "\\SLI\\SCR\\FULL\\grad3.JPG");
     if (!background.Empty()) canvas.Draw(0, 0, background);
     const MissionReport report = BuildMissionReport(Game());
     DrawMission(canvas);

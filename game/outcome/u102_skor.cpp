@@ -100,7 +100,7 @@ void TF_SKOR::ShowTable(int mission) {
 
 void TF_SKOR::FormPaint() {
     Canvas& canvas = GetCanvas();
-    const Bitmap& background = KeptPicture("\\SLI\\SCR\\full\\NEBO1.JPG");
+    const Bitmap& background = KeptBackground(*this, "\\SLI\\SCR\\full\\NEBO1.JPG");
     if (!background.Empty()) canvas.Draw(0, 0, background);
     SetArialFont(canvas, 16, true, Colors::Yellow);
     DrawTextTwice(canvas, NameLeft, 34, missionName_, Colors::Yellow);

@@ -53,6 +53,8 @@ std::string VersionCaption() {
 }
 
 TF_MENI::TF_MENI() : Form("TF_MENI") {
+    GiveBackWhenHidden(background_);
+    GiveBackWhenHidden(logo_);
     Caption = "MRWB";
     Border = BorderStyle::None;
     State = WindowState::Maximized;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/shell/TheGame.h"
+#include "platform/Form.h"
 
 namespace marrowby {
 
@@ -68,6 +69,12 @@ const Bitmap& KeptTransparentPicture(const std::string& path, std::optional<Colo
         picture.Transparent = true;
         if (clear) picture.SetTransparentColor(*clear);
     }
+    return picture;
+}
+
+const Bitmap& KeptBackground(Form& screen, const std::string& path) {
+    const Bitmap& picture = KeptPicture(path);
+    screen.GiveBackWhenHidden(picture);
     return picture;
 }
 

@@ -11,6 +11,8 @@
 
 namespace marrowby {
 
+class Form;
+
 // The placeholder shown for a unit whose picture file is missing.
 inline constexpr const char* BlankUnitPicture = "\\SLI\\ROB\\BLANK.bin";
 
@@ -27,6 +29,9 @@ const Bitmap& KeptPicture(const std::string& path);
 // transparent one.
 const Bitmap& KeptTransparentPicture(const std::string& path,
                                      std::optional<Color> clear = std::nullopt);
+// A kept picture that `screen` shows as its background: the screen gives back its pixels
+// while hidden, and they are read again when next drawn.
+const Bitmap& KeptBackground(Form& screen, const std::string& path);
 // Forgets the loaded pictures (the game folder changed).
 void ForgetUnitPictures();
 

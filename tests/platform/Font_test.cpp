@@ -1,7 +1,9 @@
 // Fonts: the Windows names the game uses, stable text widths, the font scale factor.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "platform/Canvas.h"
 #include "platform/FontLibrary.h"
@@ -82,6 +84,43 @@ TEST(Fonts, TextIsDrawnInTheFontColourOnAClearBackground) {
     EXPECT_GT(yellow, 20);
     EXPECT_GT(blue, 2000);  // no background box
     EXPECT_EQ(canvas.PenPos.X, 2 + canvas.TextWidth("IIII"));
+}
+
+// Texts are kept once rendered: the same words come again in another colour, size or weight
+// only in that colour, size and weight, and in the first one exactly as they were.
+TEST(Fonts, KeptTextsAreTakenOnlyForTheSameColourAndFont) {
+    struct Look {
+        Color Colour;
+        int Size;
+        bool Bold;
+    };
+    const Look looks[] = {{Colors::Yellow, 14, true},
+                          {Colors::Red, 14, true},
+                          {Colors::Yellow, 10, true},
+                          {Colors::Yellow, 14, false}};
+    auto drawn = [](const Look& look) {
+        Bitmap target(80, 24, Colors::Blue);
+        Canvas& canvas = target.GetCanvas();
+        canvas.Font.Name = "ARIAL";
+        canvas.Font.Bold = look.Bold;
+        canvas.Font.SetSize(look.Size);
+        canvas.Font.Color = look.Colour;
+        canvas.Brush.Style = BrushStyle::Clear;
+        canvas.TextOut(2, 2, "Wage");
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < target.Height(); ++y)
+            pixels.insert(pixels.end(), target.Row(y), target.Row(y) + target.Width());
+        return pixels;
+    };
+    std::vector<std::vector<uint32_t>> first;
+    for (const Look& look : looks) first.push_back(drawn(look));
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(drawn(looks[i]), first[i]) << "look " << i << " drawn again";
+        for (size_t j = 0; j < i; ++j) EXPECT_NE(first[i], first[j]) << "looks " << j << ", " << i;
+    }
+    const std::vector<uint32_t>& red = first[1];
+    EXPECT_NE(std::find(red.begin(), red.end(), Colors::Red.ToPixel()), red.end());
+    EXPECT_EQ(std::find(red.begin(), red.end(), Colors::Yellow.ToPixel()), red.end());
 }
 
 }  // namespace

@@ -172,6 +172,50 @@ TEST_F(PictureTest, AJpegBitmapDecodesOnFirstLookWithTheLoadedPixels) {
     EXPECT_EQ(Color::FromPixel(kept.RawPixel(1, 1)), Colors::Blue);
 }
 
+std::vector<uint32_t> PixelsOf(const Bitmap& picture) {
+    std::vector<uint32_t> pixels;
+    for (int y = 0; y < picture.Height(); ++y)
+        pixels.insert(pixels.end(), picture.Row(y), picture.Row(y) + picture.Width());
+    return pixels;
+}
+
+// A hidden screen gives back the pixels of its pictures: they come back from the file as they
+// were, whatever the file's kind; a picture drawn on keeps its drawing.
+TEST_F(PictureTest, AForgottenPictureIsReadAgainAndADrawnOneKeepsItsDrawing) {
+    WriteJpeg(folder.Path() / "sky.jpg");
+    WriteGif(folder.Path() / "mark.gif");
+    Bitmap source(5, 4, Colors::Teal);
+    source.SetRawPixel(1, 1, Colors::Yellow.ToPixel());
+    ASSERT_EQ(SDL_SaveBMP(source.Surface(), (folder.Path() / "panel.bmp").c_str()), 0);
+    for (const char* file : {"sky.jpg", "mark.gif", "panel.bmp"}) {
+        Bitmap picture;
+        ASSERT_TRUE(picture.LoadFromFile(file)) << file;
+        const std::vector<uint32_t> loaded = PixelsOf(picture);
+        picture.ForgetPixels();
+        EXPECT_EQ(PixelsOf(picture), loaded) << file;
+
+        Bitmap drawn;
+        ASSERT_TRUE(drawn.LoadFromFile(file)) << file;
+        drawn.GetCanvas().Brush.Color = Colors::Fuchsia;
+        drawn.GetCanvas().FillRect(Rect{0, 0, 2, 2});
+        const std::vector<uint32_t> withDrawing = PixelsOf(drawn);
+        drawn.ForgetPixels();
+        EXPECT_EQ(PixelsOf(drawn), withDrawing) << file;
+    }
+
+    // Given back indeed: once the file is gone the picture cannot come again.
+    Bitmap gone;
+    ASSERT_TRUE(gone.LoadFromFile("panel.bmp"));
+    ASSERT_EQ(gone.Width(), 5);
+    gone.ForgetPixels();
+    std::filesystem::remove(folder.Path() / "panel.bmp");
+    EXPECT_TRUE(gone.Empty());
+
+    Bitmap made(3, 3, Colors::Lime);
+    made.ForgetPixels();
+    EXPECT_EQ(Color::FromPixel(made.RawPixel(2, 2)), Colors::Lime);
+}
+
 // An empty file has no bytes at all to read from (a fault the fuzzing of the GIF decoder found).
 TEST_F(PictureTest, EveryDecoderRefusesAnEmptyFile) {
     const std::vector<uint8_t> nothing;
