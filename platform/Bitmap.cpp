@@ -83,7 +83,7 @@ void Bitmap::CopyFrom(const Bitmap& other) {
 
 bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
     std::shared_ptr<const DeferredPicture> deferred;
-    PictureResult result = LoadPictureDeferringJpeg(path, deferred);
+    PictureResult result = LoadPictureDeferred(path, deferred);
     if (!result.Error.empty()) {
         if (error) *error = result.Error;
         return false;

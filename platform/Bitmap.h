@@ -34,8 +34,9 @@ class Bitmap {
 
     // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
     // left unchanged and false is returned with the reason in `error` (when given). A JPEG whose
-    // header is sound is decoded when its pixels or size are first asked for: screens load their
-    // pictures when they are created, and many are never shown.
+    // header is sound, and an uncompressed 24-bit BMP, is decoded when its pixels or size are
+    // first asked for: screens load their pictures when they are created, and many are never
+    // shown.
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
     // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
     // bitmap keeps its old size and content and false is returned.

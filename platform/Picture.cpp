@@ -81,8 +81,8 @@ PictureResult LoadPicture(const std::string& path) {
     return result;
 }
 
-PictureResult LoadPictureDeferringJpeg(const std::string& path,
-                                       std::shared_ptr<const DeferredPicture>& deferred) {
+PictureResult LoadPictureDeferred(const std::string& path,
+                                  std::shared_ptr<const DeferredPicture>& deferred) {
     deferred.reset();
     PictureResult result;
     std::vector<uint8_t> bytes;
@@ -93,6 +93,8 @@ PictureResult LoadPictureDeferringJpeg(const std::string& path,
         } else {
             deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
         }
+    } else if (result.Ok() && IsPlainBmp(bytes)) {
+        deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
     } else if (result.Ok()) {
         result = DecodePicture(bytes, path);
     }

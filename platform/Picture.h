@@ -22,15 +22,16 @@ PictureResult LoadPicture(const std::string& path);
 // Decodes a picture held in memory; `name` only appears in error messages.
 PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name);
 
-// A JPEG file read and its header checked, its pixels not yet decoded.
+// A picture file read and its header checked, its pixels not yet decoded.
 struct DeferredPicture {
     std::vector<uint8_t> Bytes;
     std::string Path;
 };
-// Like LoadPicture, except that a JPEG whose header is sound comes back undecoded in `deferred`
-// (the result then holds an empty picture) for DecodeDeferredPicture to finish when needed.
-PictureResult LoadPictureDeferringJpeg(const std::string& path,
-                                       std::shared_ptr<const DeferredPicture>& deferred);
+// Like LoadPicture, except that a JPEG whose header is sound, or an uncompressed 24-bit BMP whose
+// header and length hold together, comes back undecoded in `deferred` (the result then holds an
+// empty picture) for DecodeDeferredPicture to finish when needed.
+PictureResult LoadPictureDeferred(const std::string& path,
+                                  std::shared_ptr<const DeferredPicture>& deferred);
 PictureResult DecodeDeferredPicture(const DeferredPicture& picture);
 
 // Whether a picture file exists at the game path (case-insensitive), without decoding it.
