@@ -2,6 +2,7 @@
 // and stations, and the briefing lines. A click closes it.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -24,6 +25,6 @@ class TF_misija : public Form {
     void DrawForces(Canvas& canvas);
 };
 
-extern TF_misija* F_misija;
+extern ScreenPointer<TF_misija> F_misija;
 
 }  // namespace marrowby

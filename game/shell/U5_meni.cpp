@@ -23,7 +23,7 @@
 
 namespace marrowby {
 
-TF_MENI* F_MENI = nullptr;
+ScreenPointer<TF_MENI> F_MENI;
 
 namespace {
 constexpr const char* ClickSound = "\\EFF\\1CLICK.wav";

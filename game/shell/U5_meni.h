@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"
@@ -49,7 +50,7 @@ class TF_MENI : public Form {
     bool installChecked_ = false;
 };
 
-extern TF_MENI* F_MENI;
+extern ScreenPointer<TF_MENI> F_MENI;
 
 // "Version: " followed by the version text, as the menu shows it.
 std::string VersionCaption();
