@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <fstream>
+#include <future>
 #include <unordered_set>
 
 #include "platform/MessageBox.h"
@@ -78,8 +79,20 @@ std::string BrokenInstallText(const std::vector<std::string>& missing) {
     return text;
 }
 
+namespace {
+std::future<std::vector<std::string>>& StartedCheck() {
+    static std::future<std::vector<std::string>> check;
+    return check;
+}
+}  // namespace
+
+void StartInstallCheck() {
+    StartedCheck() = std::async(std::launch::async, MissingGameFiles);
+}
+
 bool ReportBrokenInstall() {
-    const std::vector<std::string> missing = MissingGameFiles();
+    std::future<std::vector<std::string>>& started = StartedCheck();
+    const std::vector<std::string> missing = started.valid() ? started.get() : MissingGameFiles();
     if (missing.empty()) return false;
     ShowMessageBox(BrokenInstallText(missing), {}, MessageButtons::Ok, MessageIcon::Error);
     return true;

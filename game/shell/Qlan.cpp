@@ -10,6 +10,7 @@
 
 #include "game/shell/CommandLine.h"
 #include "game/shell/GameFolders.h"
+#include "game/shell/InstallCheck.h"
 #include "game/shell/PlatformServices.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/Screens.h"
@@ -132,6 +133,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
+    // The game folder is checked on another core while the window opens; the menu tells of
+    // missing files when it is first shown.
+    StartInstallCheck();
     // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
     SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
