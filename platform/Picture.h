@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,14 @@ struct DeferredPicture {
 PictureResult LoadPictureDeferred(const std::string& path,
                                   std::shared_ptr<const DeferredPicture>& deferred);
 PictureResult DecodeDeferredPicture(const DeferredPicture& picture);
+
+// Starts reading and decoding pictures on another thread, so that it runs while the program
+// does other things (opening its window, say). The first load of each path then takes its
+// decoded picture instead of reading the file.
+void DecodePicturesAhead(const std::vector<std::string>& paths);
+// The picture decoded ahead for this path (waiting for it when needed), once; none when it was
+// not asked for or already taken.
+std::optional<PictureResult> TakePictureAhead(const std::string& path);
 
 // Whether a picture file exists at the game path (case-insensitive), without decoding it.
 bool PictureFileExists(const std::string& path);

@@ -133,9 +133,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
-    // The game folder is checked on another core while the window opens; the menu tells of
-    // missing files when it is first shown.
+    // The game folder is checked, and the menu's pictures decoded, on another core while the
+    // window opens; the menu tells of missing files when it is first shown.
     StartInstallCheck();
+    DecodeMenuBackgroundAhead();
     // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
     SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
@@ -162,6 +163,7 @@ int main(int argc, char** argv) {
     // The world first, then the screens, created once in the game's order; the main menu is
     // the main window.
     PrepareGame(services, services);
+    DecodeMenuUnitPicturesAhead();
     if (options->SkipIntro) IntroFlag = false;
     if (options->Developer) DeveloperSwitch = false;
     CreateScreens();

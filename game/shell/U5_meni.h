@@ -52,6 +52,11 @@ class TF_MENI : public Form {
 
 extern ScreenPointer<TF_MENI> F_MENI;
 
+// Starts decoding the menu's pictures on another thread while the program starts: the background
+// and logo at once, the unit pictures once the catalog is built.
+void DecodeMenuBackgroundAhead();
+void DecodeMenuUnitPicturesAhead();
+
 // "Version: " followed by the version text, as the menu shows it.
 std::string VersionCaption();
 

@@ -233,6 +233,24 @@ TEST_F(PictureTest, Plain24BitBmpsReadAsSdlReadsThem) {
     }
 }
 
+// Pictures decoded ahead on another thread go to the first load of their path, and only to it;
+// a missing one is refused as a load would refuse it, leaving the bitmap as it was.
+TEST_F(PictureTest, PicturesDecodedAheadGoToTheFirstLoadOfTheirPath) {
+    WriteJpeg(folder.Path() / "sky.jpg");
+    DecodePicturesAhead({"sky.jpg", "gone.bmp"});
+    Bitmap sky;
+    ASSERT_TRUE(sky.LoadFromFile("sky.jpg"));
+    EXPECT_EQ(sky.Width(), 16);
+    EXPECT_GT(Color::FromPixel(sky.RawPixel(2, 4)).R, 200);
+    EXPECT_FALSE(TakePictureAhead("sky.jpg").has_value());
+
+    Bitmap kept(3, 3, Colors::Blue);
+    std::string error;
+    EXPECT_FALSE(kept.LoadFromFile("gone.bmp", &error));
+    EXPECT_NE(error.find("gone.bmp"), std::string::npos) << error;
+    EXPECT_EQ(kept.Width(), 3);
+}
+
 // An empty file has no bytes at all to read from (a fault the fuzzing of the GIF decoder found).
 TEST_F(PictureTest, EveryDecoderRefusesAnEmptyFile) {
     const std::vector<uint8_t> nothing;
