@@ -1,5 +1,5 @@
 // Qlan: the game program. Reads the command line, finds the game's folders from its own location,
-// creates the screens and runs the message loop.
+// makes the main menu and runs the message loop.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -160,8 +160,8 @@ int main(int argc, char** argv) {
         app.SetIdleHandler(driver.get());
     }
 
-    // The world first, then the screens, created once in the game's order; the main menu is
-    // the main window.
+    // The world first, then the screens, each made when first used; the main menu, the main
+    // window, at once.
     PrepareGame(services, services);
     DecodeMenuUnitPicturesAhead();
     if (options->SkipIntro) IntroFlag = false;
