@@ -88,7 +88,8 @@ void Bitmap::CopyFrom(const Bitmap& other) {
 
 bool Bitmap::LoadFromFile(const std::string& path, std::string* error) {
     std::shared_ptr<const DeferredPicture> deferred;
-    PictureResult result = LoadPictureDeferringJpeg(path, deferred);
+    std::optional<PictureResult> ahead = TakePictureAhead(path);
+    PictureResult result = ahead ? std::move(*ahead) : LoadPictureDeferred(path, deferred);
     if (!result.Error.empty()) {
         if (error) *error = result.Error;
         return false;

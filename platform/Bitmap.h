@@ -34,8 +34,9 @@ class Bitmap {
 
     // Loads a picture file (BMP, JPEG or GIF, recognised by content). On failure the bitmap is
     // left unchanged and false is returned with the reason in `error` (when given). A JPEG whose
-    // header is sound is decoded when its pixels or size are first asked for: screens load their
-    // pictures when they are created, and many are never shown.
+    // header is sound, and an uncompressed 24-bit BMP, is decoded when its pixels or size are
+    // first asked for: screens load their pictures when they are created, and many are never
+    // shown.
     bool LoadFromFile(const std::string& path, std::string* error = nullptr);
     // Gives back the memory of the pixels of a picture loaded from a file and not drawn on
     // since: they are read from the file again on the next look at the bitmap. Screens call it

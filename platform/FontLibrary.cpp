@@ -1,7 +1,9 @@
-// Font lookup through fontconfig and a cache of opened SDL_ttf fonts.
+// Font lookup (the free fonts' known files first, then fontconfig) and a cache of opened
+// SDL_ttf fonts.
 #include "platform/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -17,7 +19,29 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string QueryFontconfig(const std::string& family, bool bold, bool italic) {
+// Where the free fonts' package puts their files. Opening one of them directly spares the start
+// fontconfig's set-up: reading its whole configuration and the caches of every font folder.
+constexpr const char* KnownFontFolder = "/usr/share/fonts/truetype/liberation/";
+
+// "Liberation Sans", bold -> "LiberationSans-Bold.ttf"; empty for a family not known here.
+std::string KnownFontFileName(const std::string& family, bool bold, bool italic) {
+    if (family.rfind("Liberation ", 0) != 0) return {};
+    std::string name = family;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    const char* style =
+        bold ? (italic ? "-BoldItalic" : "-Bold") : (italic ? "-Italic" : "-Regular");
+    return name + style + ".ttf";
+}
+
+std::string KnownFontFile(const std::string& family, bool bold, bool italic) {
+    const std::string name = KnownFontFileName(family, bold, italic);
+    if (name.empty()) return {};
+    std::string file = KnownFontFolder + name;
+    return access(file.c_str(), R_OK) == 0 ? file : std::string();
+}
+}  // namespace
+
+std::string FontconfigFileFor(const std::string& family, bool bold, bool italic) {
     if (!FcInit()) return {};
     FcPattern* pattern = FcPatternCreate();
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
@@ -38,6 +62,7 @@ std::string QueryFontconfig(const std::string& family, bool bold, bool italic) {
     return file;
 }
 
+namespace {
 void EnsureTtf() {
     if (!TTF_WasInit()) TTF_Init();
 }
@@ -60,7 +85,9 @@ std::string FontFileFor(const std::string& windowsName, bool bold, bool italic) 
     Key key{Upper(windowsName), bold, italic};
     auto found = files.find(key);
     if (found != files.end()) return found->second;
-    std::string file = QueryFontconfig(FontFamilyFor(windowsName), bold, italic);
+    const std::string family = FontFamilyFor(windowsName);
+    std::string file = KnownFontFile(family, bold, italic);
+    if (file.empty()) file = FontconfigFileFor(family, bold, italic);
     files.emplace(key, file);
     return file;
 }

@@ -1,5 +1,6 @@
-// Finds font files through fontconfig (with the Windows family names the game uses mapped to
-// their metric-compatible free fonts) and keeps the opened SDL_ttf fonts.
+// Finds font files (the free fonts' files where their package puts them, else through fontconfig;
+// the Windows family names the game uses mapped to their metric-compatible free fonts) and keeps
+// the opened SDL_ttf fonts.
 #pragma once
 
 #include <SDL_ttf.h>
@@ -12,8 +13,11 @@ namespace marrowby {
 
 // The fontconfig family a Windows font name maps to ("ARIAL" -> "Liberation Sans").
 std::string FontFamilyFor(const std::string& windowsName);
-// The font file fontconfig chooses for a family and style; empty when none is found.
+// The font file for a Windows font name and style: the free font's file where its package puts
+// it, else the one fontconfig chooses; empty when none is found.
 std::string FontFileFor(const std::string& windowsName, bool bold, bool italic);
+// The file fontconfig chooses for a family and style; empty when none is found.
+std::string FontconfigFileFor(const std::string& family, bool bold, bool italic);
 // The opened font for a description, or null when no font file could be opened.
 TTF_Font* OpenFont(const Font& font);
 

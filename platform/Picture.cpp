@@ -3,7 +3,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <future>
 #include <iterator>
+#include <map>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -48,9 +51,21 @@ PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string
 
 namespace {
 // A picture that cannot be read is drawn blank; the player's terminal hears of it once.
+struct ReportedPictures {
+    std::mutex Lock;  // pictures decoded ahead report from another thread
+    std::set<std::string> Paths;
+};
+
+ReportedPictures& Reported() {
+    static ReportedPictures reported;
+    return reported;
+}
+
 void ReportOnce(const PictureResult& result, const std::string& path) {
-    static std::set<std::string> reported;
-    if (result.Ok() || !reported.insert(path).second) return;
+    if (result.Ok()) return;
+    ReportedPictures& reported = Reported();
+    std::lock_guard<std::mutex> guard(reported.Lock);
+    if (!reported.Paths.insert(path).second) return;
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
@@ -81,8 +96,8 @@ PictureResult LoadPicture(const std::string& path) {
     return result;
 }
 
-PictureResult LoadPictureDeferringJpeg(const std::string& path,
-                                       std::shared_ptr<const DeferredPicture>& deferred) {
+PictureResult LoadPictureDeferred(const std::string& path,
+                                  std::shared_ptr<const DeferredPicture>& deferred) {
     deferred.reset();
     PictureResult result;
     std::vector<uint8_t> bytes;
@@ -93,6 +108,8 @@ PictureResult LoadPictureDeferringJpeg(const std::string& path,
         } else {
             deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
         }
+    } else if (result.Ok() && IsPlainBmp(bytes)) {
+        deferred = std::make_shared<DeferredPicture>(DeferredPicture{std::move(bytes), path});
     } else if (result.Ok()) {
         result = DecodePicture(bytes, path);
     }
@@ -109,6 +126,46 @@ PictureResult DecodeDeferredPicture(const DeferredPicture& picture) {
 bool PictureFileExists(const std::string& path) {
     std::error_code error;
     return std::filesystem::is_regular_file(ResolveGamePath(path), error);
+}
+
+namespace {
+// The pictures being decoded ahead, by the path they were asked for with; each is taken once.
+struct PicturesAhead {
+    std::mutex Lock;
+    std::map<std::string, std::future<PictureResult>> Pending;
+    std::vector<std::future<void>> Workers;  // waited for at the end of the program
+};
+
+PicturesAhead& Ahead() {
+    static PicturesAhead ahead;
+    return ahead;
+}
+}  // namespace
+
+void DecodePicturesAhead(const std::vector<std::string>& paths) {
+    // Made first, so that it outlives the workers, which the end of the program waits for.
+    Reported();
+    auto promises = std::make_shared<std::vector<std::promise<PictureResult>>>(paths.size());
+    PicturesAhead& ahead = Ahead();
+    std::lock_guard<std::mutex> guard(ahead.Lock);
+    for (size_t i = 0; i < paths.size(); ++i)
+        ahead.Pending.emplace(paths[i], (*promises)[i].get_future());
+    ahead.Workers.push_back(std::async(std::launch::async, [paths, promises] {
+        for (size_t i = 0; i < paths.size(); ++i) (*promises)[i].set_value(LoadPicture(paths[i]));
+    }));
+}
+
+std::optional<PictureResult> TakePictureAhead(const std::string& path) {
+    std::future<PictureResult> pending;
+    {
+        PicturesAhead& ahead = Ahead();
+        std::lock_guard<std::mutex> guard(ahead.Lock);
+        auto found = ahead.Pending.find(path);
+        if (found == ahead.Pending.end()) return std::nullopt;
+        pending = std::move(found->second);
+        ahead.Pending.erase(found);
+    }
+    return pending.get();
 }
 
 }  // namespace marrowby

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,16 +23,25 @@ PictureResult LoadPicture(const std::string& path);
 // Decodes a picture held in memory; `name` only appears in error messages.
 PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name);
 
-// A JPEG file read and its header checked, its pixels not yet decoded.
+// A picture file read and its header checked, its pixels not yet decoded.
 struct DeferredPicture {
     std::vector<uint8_t> Bytes;
     std::string Path;
 };
-// Like LoadPicture, except that a JPEG whose header is sound comes back undecoded in `deferred`
-// (the result then holds an empty picture) for DecodeDeferredPicture to finish when needed.
-PictureResult LoadPictureDeferringJpeg(const std::string& path,
-                                       std::shared_ptr<const DeferredPicture>& deferred);
+// Like LoadPicture, except that a JPEG whose header is sound, or an uncompressed 24-bit BMP whose
+// header and length hold together, comes back undecoded in `deferred` (the result then holds an
+// empty picture) for DecodeDeferredPicture to finish when needed.
+PictureResult LoadPictureDeferred(const std::string& path,
+                                  std::shared_ptr<const DeferredPicture>& deferred);
 PictureResult DecodeDeferredPicture(const DeferredPicture& picture);
+
+// Starts reading and decoding pictures on another thread, so that it runs while the program
+// does other things (opening its window, say). The first load of each path then takes its
+// decoded picture instead of reading the file.
+void DecodePicturesAhead(const std::vector<std::string>& paths);
+// The picture decoded ahead for this path (waiting for it when needed), once; none when it was
+// not asked for or already taken.
+std::optional<PictureResult> TakePictureAhead(const std::string& path);
 
 // Whether a picture file exists at the game path (case-insensitive), without decoding it.
 bool PictureFileExists(const std::string& path);

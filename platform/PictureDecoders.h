@@ -21,5 +21,8 @@ std::string CheckJpegHeader(const std::vector<uint8_t>& bytes);
 std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeGif(const std::vector<uint8_t>& bytes, Bitmap& out);
 std::string DecodeBmp(const std::vector<uint8_t>& bytes, Bitmap& out);
+// Whether the file is an uncompressed 24-bit BMP whose header and length hold together: its
+// decoding cannot fail, so it may wait until the picture is first looked at.
+bool IsPlainBmp(const std::vector<uint8_t>& bytes);
 
 }  // namespace marrowby

@@ -21,7 +21,7 @@
 
 namespace marrowby {
 
-TF_COMBAT* F_COMBAT = nullptr;
+ScreenPointer<TF_COMBAT> F_COMBAT;
 
 namespace {
 

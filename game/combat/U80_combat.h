@@ -11,6 +11,7 @@
 #include "game/combat/BoardPainter.h"
 #include "game/combat/DeployStrip.h"
 #include "game/map/U88_poruka.h"
+#include "game/shell/ScreenPointer.h"
 #include "game/state/GameCodes.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -105,6 +106,6 @@ class TF_COMBAT : public Form {
     Point lastMouse_;
 };
 
-extern TF_COMBAT* F_COMBAT;
+extern ScreenPointer<TF_COMBAT> F_COMBAT;
 
 }  // namespace marrowby

@@ -3,6 +3,6 @@
 
 namespace marrowby {
 
-TF_NEWS* F_NEWS = nullptr;
+ScreenPointer<TF_NEWS> F_NEWS;
 
 }  // namespace marrowby

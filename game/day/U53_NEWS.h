@@ -1,6 +1,7 @@
 // The developer's news list TF_NEWS: kept at its place among the screens, never opened in play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -10,6 +11,6 @@ class TF_NEWS : public Form {
     TF_NEWS() : Form("TF_NEWS") { Border = BorderStyle::None; }
 };
 
-extern TF_NEWS* F_NEWS;
+extern ScreenPointer<TF_NEWS> F_NEWS;
 
 }  // namespace marrowby

@@ -16,7 +16,7 @@
 
 namespace marrowby {
 
-TF_noviDan* F_noviDan = nullptr;
+ScreenPointer<TF_noviDan> F_noviDan;
 
 namespace {
 

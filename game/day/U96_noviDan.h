@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -26,7 +27,7 @@ class TF_noviDan : public Form {
     void DrawEnemyActivity(Canvas& canvas);
 };
 
-extern TF_noviDan* F_noviDan;
+extern ScreenPointer<TF_noviDan> F_noviDan;
 
 // The report shows this many news items; the others still happened.
 inline constexpr int ShownNewsItems = 10;

@@ -17,7 +17,7 @@
 
 namespace marrowby {
 
-TF_tut* F_tut = nullptr;
+ScreenPointer<TF_tut> F_tut;
 
 namespace {
 constexpr Color PageFace{128, 128, 128};

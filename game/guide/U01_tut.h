@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/guide/rules/TutorialTour.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"
 
@@ -31,7 +32,7 @@ class TF_tut : public Form {
     void EndTour(bool closingPage);
 };
 
-extern TF_tut* F_tut;
+extern ScreenPointer<TF_tut> F_tut;
 
 // A screen shows the page of a stage (while the tour runs and no page is up).
 void ShowTutorialStage(int stage);

@@ -12,7 +12,7 @@
 
 namespace marrowby {
 
-TF_UVOD* F_UVOD = nullptr;
+ScreenPointer<TF_UVOD> F_UVOD;
 
 namespace {
 constexpr int FadeSteps = 10;

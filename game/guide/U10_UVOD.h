@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/BitmapButton.h"
 #include "platform/Form.h"
 #include "platform/ScreenDevice.h"
@@ -37,7 +38,7 @@ class TF_UVOD : public Form {
     int page_ = 1;
 };
 
-extern TF_UVOD* F_UVOD;
+extern ScreenPointer<TF_UVOD> F_UVOD;
 
 // The menu's way into the intro: from page 1, with its button.
 void ShowIntro();

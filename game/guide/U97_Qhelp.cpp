@@ -5,7 +5,7 @@
 
 namespace marrowby {
 
-TF_QHELP* F_QHELP = nullptr;
+ScreenPointer<TF_QHELP> F_QHELP;
 
 namespace {
 constexpr marrowby::Color DesignedColour = Colors::Navy;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 #include "platform/Image.h"
 #include "platform/SpeedButton.h"
@@ -45,7 +46,7 @@ class TF_QHELP : public Form {
     void sbtMoreHelpClick();
 };
 
-extern TF_QHELP* F_QHELP;
+extern ScreenPointer<TF_QHELP> F_QHELP;
 
 // Shows the quick help of a screen modally.
 void ShowQuickHelp(int tag);

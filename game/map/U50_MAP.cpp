@@ -37,7 +37,7 @@
 
 namespace marrowby {
 
-Tf_mapa* f_mapa = nullptr;
+ScreenPointer<Tf_mapa> f_mapa;
 
 namespace {
 

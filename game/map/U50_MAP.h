@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -133,6 +134,6 @@ class Tf_mapa : public Form {
     bool mapInputEnabled_ = true;
 };
 
-extern Tf_mapa* f_mapa;
+extern ScreenPointer<Tf_mapa> f_mapa;
 
 }  // namespace marrowby

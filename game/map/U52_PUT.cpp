@@ -11,7 +11,7 @@
 
 namespace marrowby {
 
-TF_PUT* F_PUT = nullptr;
+ScreenPointer<TF_PUT> F_PUT;
 
 namespace {
 constexpr int TravelPressed = 0;

@@ -2,6 +2,7 @@
 // time; "TRAVEL" starts the trip. Its tag carries the destination in and 0 out for a trip.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "game/state/Calendar.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -32,7 +33,7 @@ class TF_PUT : public Form {
     int destination_ = 0;
 };
 
-extern TF_PUT* F_PUT;
+extern ScreenPointer<TF_PUT> F_PUT;
 
 // Shows the travel dialog for a destination; true when the player pressed "TRAVEL".
 bool AskToTravel(int destination);

@@ -9,7 +9,7 @@
 
 namespace marrowby {
 
-TF_LET* F_LET = nullptr;
+ScreenPointer<TF_LET> F_LET;
 
 namespace {
 constexpr int SpriteWidth = 110;

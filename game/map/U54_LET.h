@@ -2,6 +2,7 @@
 // interceptor, flying on or turning back. Its tag is kind x 10 + phase; it closes itself.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -31,7 +32,7 @@ class TF_LET : public Form {
     Bitmap underSprite_;
 };
 
-extern TF_LET* F_LET;
+extern ScreenPointer<TF_LET> F_LET;
 
 // Shows the flight animation for a tag (kind x 10 + phase) until it has played.
 void PlayFlightAnimation(int tag);

@@ -3,6 +3,6 @@
 
 namespace marrowby {
 
-TF_SPY* F_SPY = nullptr;
+ScreenPointer<TF_SPY> F_SPY;
 
 }  // namespace marrowby

@@ -1,6 +1,7 @@
 // The developer's spy list TF_SPY: kept at its place among the screens, never opened in play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -10,6 +11,6 @@ class TF_SPY : public Form {
     TF_SPY() : Form("TF_SPY") { Border = BorderStyle::None; }
 };
 
-extern TF_SPY* F_SPY;
+extern ScreenPointer<TF_SPY> F_SPY;
 
 }  // namespace marrowby

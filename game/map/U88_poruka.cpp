@@ -12,7 +12,7 @@
 
 namespace marrowby {
 
-TF_poruka* F_poruka = nullptr;
+ScreenPointer<TF_poruka> F_poruka;
 
 namespace {
 

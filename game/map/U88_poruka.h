@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/map/rules/EncounterDialog.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -58,7 +59,7 @@ class TF_poruka : public Form {
     Bitmap background_;
 };
 
-extern TF_poruka* F_poruka;
+extern ScreenPointer<TF_poruka> F_poruka;
 
 // Shows the encounter dialog for the battle in the combat record and returns the player's answer.
 EncounterAnswer ShowEncounterDialog();

@@ -4,6 +4,6 @@
 
 namespace marrowby {
 
-TF2_SERVIS* F2_SERVIS = nullptr;
+ScreenPointer<TF2_SERVIS> F2_SERVIS;
 
 }  // namespace marrowby

@@ -2,6 +2,7 @@
 // play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -11,6 +12,6 @@ class TF2_SERVIS : public Form {
     TF2_SERVIS() : Form("TF2_SERVIS") { Border = BorderStyle::None; }
 };
 
-extern TF2_SERVIS* F2_SERVIS;
+extern ScreenPointer<TF2_SERVIS> F2_SERVIS;
 
 }  // namespace marrowby

@@ -30,7 +30,7 @@ namespace {
 constexpr int MarketTourPage = 30;
 }  // namespace
 
-TF_BUY* F_BUY = nullptr;
+ScreenPointer<TF_BUY> F_BUY;
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "game/market/StationStrengths.h"
 #include "game/shell/PictureGrid.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"
@@ -81,7 +82,7 @@ class TF_BUY : public Form {
     std::string profitLine_;
 };
 
-extern TF_BUY* F_BUY;
+extern ScreenPointer<TF_BUY> F_BUY;
 
 // Prepares the market of the current country and shows it until the player closes it.
 void OpenMarket();

@@ -16,7 +16,7 @@
 
 namespace marrowby {
 
-TF_pratnja* F_pratnja = nullptr;
+ScreenPointer<TF_pratnja> F_pratnja;
 
 namespace {
 constexpr int CardLeft = 310, CardTop = 130;

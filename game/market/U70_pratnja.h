@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/market/U68_pratnja2.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -51,7 +52,7 @@ class TF_pratnja : public Form {
     int selectedSlot_ = 0;
 };
 
-extern TF_pratnja* F_pratnja;
+extern ScreenPointer<TF_pratnja> F_pratnja;
 
 // Prepares the escort screen and shows it until the player closes it.
 void OpenEscort();

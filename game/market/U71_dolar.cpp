@@ -9,7 +9,7 @@
 
 namespace marrowby {
 
-TF_DOLAR* F_DOLAR = nullptr;
+ScreenPointer<TF_DOLAR> F_DOLAR;
 
 namespace {
 constexpr int NoteWidth = 200;  // the banknote pictures' width, which the centring leaves out

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -26,7 +27,7 @@ class TF_DOLAR : public Form {
     void DrawNoteRow(const std::string& note, int count, int spacing, int y);
 };
 
-extern TF_DOLAR* F_DOLAR;
+extern ScreenPointer<TF_DOLAR> F_DOLAR;
 
 // Shows the animation for a gain of `amount` dollars without waiting (the tag holds it).
 void ShowMoneyAnimation(int32_t amount);

@@ -27,7 +27,7 @@ namespace {
 constexpr int StationTourPage = 40;
 }  // namespace
 
-TF_BAZA* F_BAZA = nullptr;
+ScreenPointer<TF_BAZA> F_BAZA;
 
 namespace {
 constexpr int CellSize = 74;

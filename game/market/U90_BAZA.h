@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -82,7 +83,7 @@ class TF_BAZA : public Form {
     bool transfer_ = false;
 };
 
-extern TF_BAZA* F_BAZA;
+extern ScreenPointer<TF_BAZA> F_BAZA;
 
 // Prepares the station screen of the current country and shows it until the player leaves it.
 void OpenStationScreen();

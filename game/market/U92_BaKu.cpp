@@ -13,7 +13,7 @@
 
 namespace marrowby {
 
-TF_BaKu* F_BaKu = nullptr;
+ScreenPointer<TF_BaKu> F_BaKu;
 
 namespace {
 constexpr int PictureTop = 30, PictureLeft = 36, PictureStep = 70, PictureSize = 50;

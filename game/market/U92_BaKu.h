@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -36,7 +37,7 @@ class TF_BaKu : public Form {
     int selected_ = 1;
 };
 
-extern TF_BaKu* F_BaKu;
+extern ScreenPointer<TF_BaKu> F_BaKu;
 
 // Shows the purchase dialog for the current country; true after a purchase.
 bool OpenStationPurchase();

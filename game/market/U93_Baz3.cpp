@@ -15,7 +15,7 @@
 
 namespace marrowby {
 
-TF_Baza3* F_Baza3 = nullptr;
+ScreenPointer<TF_Baza3> F_Baza3;
 
 namespace {
 constexpr int MaxRows = 22;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -26,7 +27,7 @@ class TF_Baza3 : public Form {
     void DrawStationRow(Canvas& canvas, int record, int y);
 };
 
-extern TF_Baza3* F_Baza3;
+extern ScreenPointer<TF_Baza3> F_Baza3;
 
 // Shows the list when the company owns a station; does nothing otherwise.
 void OpenStationsList();

@@ -4,6 +4,6 @@
 
 namespace marrowby {
 
-TF_POR_ost* F_POR_ost = nullptr;
+ScreenPointer<TF_POR_ost> F_POR_ost;
 
 }  // namespace marrowby

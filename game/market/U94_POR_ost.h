@@ -2,6 +2,7 @@
 // opened in play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -11,6 +12,6 @@ class TF_POR_ost : public Form {
     TF_POR_ost() : Form("TF_POR_ost") { Border = BorderStyle::None; }
 };
 
-extern TF_POR_ost* F_POR_ost;
+extern ScreenPointer<TF_POR_ost> F_POR_ost;
 
 }  // namespace marrowby

@@ -12,7 +12,7 @@
 
 namespace marrowby {
 
-TF_kupisebi* F_kupisebi = nullptr;
+ScreenPointer<TF_kupisebi> F_kupisebi;
 
 namespace {
 void SetUpLine(Label& label, int top, int size, bool bold, marrowby::Color colour) {

@@ -1,6 +1,7 @@
 // The dialog TF_kupisebi that asks before a market item joins the company's own forces.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -32,6 +33,6 @@ class TF_kupisebi : public Form {
     int line_ = 0;
 };
 
-extern TF_kupisebi* F_kupisebi;
+extern ScreenPointer<TF_kupisebi> F_kupisebi;
 
 }  // namespace marrowby

@@ -19,7 +19,7 @@
 
 namespace marrowby {
 
-TF_SCEN* F_SCEN = nullptr;
+ScreenPointer<TF_SCEN> F_SCEN;
 
 namespace {
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/missions/rules/MissionCatalog.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
@@ -44,7 +45,7 @@ class TF_SCEN : public Form {
     int selectedRow_ = 1;
 };
 
-extern TF_SCEN* F_SCEN;
+extern ScreenPointer<TF_SCEN> F_SCEN;
 
 // The time of a mission as the details panel shows it: "As soon as possible!" or "n Days".
 std::string MissionTimeText(int days);

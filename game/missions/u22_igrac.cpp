@@ -23,7 +23,7 @@
 
 namespace marrowby {
 
-TF_igrac* F_igrac = nullptr;
+ScreenPointer<TF_igrac> F_igrac;
 
 namespace {
 

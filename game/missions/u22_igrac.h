@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
-#include "platform/PromptComboBox.h"
 #include "platform/Edit.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
+#include "platform/PromptComboBox.h"
 #include "platform/SpeedButton.h"
 
 namespace marrowby {
@@ -65,7 +66,7 @@ class TF_igrac : public Form {
     bool reportedMissing_ = false;
 };
 
-extern TF_igrac* F_igrac;
+extern ScreenPointer<TF_igrac> F_igrac;
 
 // The strip position a click at x selects, counted from the first visible character (1..5),
 // or 0 outside the strip.

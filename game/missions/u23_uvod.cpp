@@ -15,7 +15,7 @@
 
 namespace marrowby {
 
-TF_misija* F_misija = nullptr;
+ScreenPointer<TF_misija> F_misija;
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
@@ -31,6 +32,6 @@ class TF_misija : public Form {
     std::string backgroundFile_;  // the file background_ was loaded from
 };
 
-extern TF_misija* F_misija;
+extern ScreenPointer<TF_misija> F_misija;
 
 }  // namespace marrowby

@@ -8,7 +8,7 @@
 
 namespace marrowby {
 
-TFSUBMIT* FSUBMIT = nullptr;
+ScreenPointer<TFSUBMIT> FSUBMIT;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // every mission's score table through the desktop's mail program.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/CheckBox.h"
 #include "platform/ComboBox.h"
@@ -38,6 +39,6 @@ class TFSUBMIT : public Form {
     void btBACKClick();
 };
 
-extern TFSUBMIT* FSUBMIT;
+extern ScreenPointer<TFSUBMIT> FSUBMIT;
 
 }  // namespace marrowby

@@ -20,7 +20,7 @@
 
 namespace marrowby {
 
-TF_pobeda* F_pobeda = nullptr;
+ScreenPointer<TF_pobeda> F_pobeda;
 
 namespace {
 

@@ -3,6 +3,7 @@
 // after a mission was won or lost; tag 1 the statistics during play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 #include "platform/Label.h"
@@ -41,7 +42,7 @@ class TF_pobeda : public Form {
     void DrawScore(Canvas& canvas, const MissionReport& report);
 };
 
-extern TF_pobeda* F_pobeda;
+extern ScreenPointer<TF_pobeda> F_pobeda;
 
 // The final screen of a mission that was won or lost.
 void ShowMissionResult();

@@ -15,7 +15,7 @@
 
 namespace marrowby {
 
-TF_SKOR* F_SKOR = nullptr;
+ScreenPointer<TF_SKOR> F_SKOR;
 
 namespace {
 

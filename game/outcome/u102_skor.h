@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/outcome/rules/ScoreTables.h"
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/ComboBox.h"
 #include "platform/Form.h"
@@ -48,7 +49,7 @@ class TF_SKOR : public Form {
     std::string pendingMessage_;
 };
 
-extern TF_SKOR* F_SKOR;
+extern ScreenPointer<TF_SKOR> F_SKOR;
 
 // The real file of a score table, through the game's path resolver.
 std::string ScoreFilePath(int table);

@@ -18,7 +18,11 @@ inline constexpr size_t MissingFilesNamed = 5;
 std::vector<std::string> MissingGameFiles();
 // The message for missing files: how many, the first of them, and what to do.
 std::string BrokenInstallText(const std::vector<std::string>& missing);
-// Shows the message once when files are missing; returns whether it did.
+// Starts looking for the missing files on another thread, so that the look runs while the window
+// opens; ReportBrokenInstall then takes its answer.
+void StartInstallCheck();
+// Shows the message once when files are missing (those the started look found, or else looks
+// now); returns whether it did.
 bool ReportBrokenInstall();
 
 }  // namespace marrowby

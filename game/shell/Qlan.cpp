@@ -1,5 +1,5 @@
 // Qlan: the game program. Reads the command line, finds the game's folders from its own location,
-// creates the screens and runs the message loop.
+// makes the main menu and runs the message loop.
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,6 +10,7 @@
 
 #include "game/shell/CommandLine.h"
 #include "game/shell/GameFolders.h"
+#include "game/shell/InstallCheck.h"
 #include "game/shell/PlatformServices.h"
 #include "game/shell/ProgramFlags.h"
 #include "game/shell/Screens.h"
@@ -132,6 +133,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
+    // The game folder is checked, and the menu's pictures decoded, on another core while the
+    // window opens; the menu tells of missing files when it is first shown.
+    StartInstallCheck();
+    DecodeMenuBackgroundAhead();
     // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
     SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
@@ -155,9 +160,10 @@ int main(int argc, char** argv) {
         app.SetIdleHandler(driver.get());
     }
 
-    // The world first, then the screens, created once in the game's order; the main menu is
-    // the main window.
+    // The world first, then the screens, each made when first used; the main menu, the main
+    // window, at once.
     PrepareGame(services, services);
+    DecodeMenuUnitPicturesAhead();
     if (options->SkipIntro) IntroFlag = false;
     if (options->Developer) DeveloperSwitch = false;
     CreateScreens();

@@ -1,4 +1,4 @@
-// Creation of the game's screens in their fixed order, and their ownership for the whole run.
+// The making of the game's screens, each when first used, and their ownership for the whole run.
 #include "game/shell/Screens.h"
 
 #include <functional>
@@ -41,69 +41,78 @@ namespace marrowby {
 
 namespace {
 
-struct OwnedScreen {
-    std::unique_ptr<Form> form;
-    std::function<void()> clearPointer;
-};
-
-std::vector<OwnedScreen>& OwnedScreens() {
-    static std::vector<OwnedScreen> screens;
+std::vector<std::unique_ptr<Form>>& OwnedScreens() {
+    static std::vector<std::unique_ptr<Form>> screens;
     return screens;
 }
 
-// Makes the one instance of a screen, points its global at it and runs its FormCreate.
+std::vector<std::function<void()>>& ScreenForgetters() {
+    static std::vector<std::function<void()>> forgetters;
+    return forgetters;
+}
+
+// Makes the one instance of a screen and keeps it to the end of the run.
 template <class Screen>
-void CreateScreen(Screen*& global) {
-    auto form = std::make_unique<Screen>();
-    global = form.get();
-    OwnedScreens().push_back({std::move(form), [&global] { global = nullptr; }});
-    global->Create();
+Screen* MakeScreen() {
+    OwnedScreens().push_back(std::make_unique<Screen>());
+    return static_cast<Screen*>(OwnedScreens().back().get());
+}
+
+// Tells a screen's global how to make it when it is first used.
+template <class Screen>
+void RegisterScreen(ScreenPointer<Screen>& global) {
+    global.MakeWith(&MakeScreen<Screen>);
+    ScreenForgetters().push_back([&global] {
+        global.MakeWith(nullptr);
+        global = nullptr;
+    });
 }
 
 }  // namespace
 
-// Each screen has one line here, at its place in the order.
+// Each screen has one line here, in the game's order.
 void CreateScreens() {
-    CreateScreen(F_MENI);
-    CreateScreen(F_SCEN);
-    CreateScreen(F_igrac);
-    CreateScreen(f_mapa);
-    CreateScreen(F_BUY);
-    CreateScreen(F_UVOD);
-    CreateScreen(F2_SERVIS);
-    CreateScreen(F_pratnja);
-    CreateScreen(F_COMBAT);
-    CreateScreen(F_BAZA);
-    CreateScreen(F_kupisebi);
-    CreateScreen(F_NEWS);
-    CreateScreen(F_PUT);
-    CreateScreen(F_DOLAR);
-    CreateScreen(F_BaKu);
-    CreateScreen(F_LET);
-    CreateScreen(F_SPY);
-    CreateScreen(F_poruka);
-    CreateScreen(F0_KARA);
-    CreateScreen(F_POR_ost);
-    CreateScreen(F_PORraz);
-    CreateScreen(F_HQ);
-    CreateScreen(F_Baza3);
-    CreateScreen(F_ALL);
-    CreateScreen(F_noviDan);
-    CreateScreen(F_pobeda);
-    CreateScreen(F_SKOR);
-    CreateScreen(F_QHELP);
-    CreateScreen(FSUBMIT);
-    CreateScreen(F_misija);
-    CreateScreen(F_tut);
+    RegisterScreen(F_MENI);
+    RegisterScreen(F_SCEN);
+    RegisterScreen(F_igrac);
+    RegisterScreen(f_mapa);
+    RegisterScreen(F_BUY);
+    RegisterScreen(F_UVOD);
+    RegisterScreen(F2_SERVIS);
+    RegisterScreen(F_pratnja);
+    RegisterScreen(F_COMBAT);
+    RegisterScreen(F_BAZA);
+    RegisterScreen(F_kupisebi);
+    RegisterScreen(F_NEWS);
+    RegisterScreen(F_PUT);
+    RegisterScreen(F_DOLAR);
+    RegisterScreen(F_BaKu);
+    RegisterScreen(F_LET);
+    RegisterScreen(F_SPY);
+    RegisterScreen(F_poruka);
+    RegisterScreen(F0_KARA);
+    RegisterScreen(F_POR_ost);
+    RegisterScreen(F_PORraz);
+    RegisterScreen(F_HQ);
+    RegisterScreen(F_Baza3);
+    RegisterScreen(F_ALL);
+    RegisterScreen(F_noviDan);
+    RegisterScreen(F_pobeda);
+    RegisterScreen(F_SKOR);
+    RegisterScreen(F_QHELP);
+    RegisterScreen(FSUBMIT);
+    RegisterScreen(F_misija);
+    RegisterScreen(F_tut);
+    // The main menu is the main window: made at once.
+    F_MENI.get();
 }
 
-// The last screens created go first.
+// No screen is made any more; the last screens made go first.
 void DestroyScreens() {
-    std::vector<OwnedScreen>& screens = OwnedScreens();
-    while (!screens.empty()) {
-        screens.back().clearPointer();
-        screens.pop_back();
-    }
+    for (const std::function<void()>& forget : ScreenForgetters()) forget();
+    ScreenForgetters().clear();
+    std::vector<std::unique_ptr<Form>>& screens = OwnedScreens();
+    while (!screens.empty()) screens.pop_back();
 }
 
 }  // namespace marrowby

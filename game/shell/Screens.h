@@ -1,14 +1,15 @@
-// The game's screens: every form is created once at program start, in the game's fixed order,
+// The game's screens: every form is made once, when first used (the main menu at program start),
 // and lives until the program ends.
 #pragma once
 
 namespace marrowby {
 
-// Creates every screen in the game's order (the main menu first: it is the main window) and
-// sets each screen's global pointer.
+// Tells every screen's global how to make its screen when first used, and makes the main menu
+// (the main window) at once.
 void CreateScreens();
 
-// Frees the screens (before the application goes away); the global pointers become null.
+// Frees the screens made (before the application goes away); the globals become null and make
+// nothing more.
 void DestroyScreens();
 
 }  // namespace marrowby

@@ -19,11 +19,12 @@
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Picture.h"
 #include "platform/Sound.h"
 
 namespace marrowby {
 
-TF_MENI* F_MENI = nullptr;
+ScreenPointer<TF_MENI> F_MENI;
 
 namespace {
 constexpr const char* ClickSound = "\\EFF\\1CLICK.wav";
@@ -34,6 +35,13 @@ constexpr const char* GridUnitNames[] = {"F-16C Falcon",   "Navy Seal",     "Mir
                                          "Abrams M1A1",    "AC130 Gunship", "Abner Ackerly"};
 constexpr int StripPictures = 41;
 constexpr int StripSquare = 25;
+constexpr const char* BackgroundPicture = "\\SLI\\SCR\\FULL\\GRAD5.bmp";
+constexpr const char* LogoPicture = "\\SLI\\SCR\\LABEL\\LOGO.BMP";
+
+// Square i of the strip shows the first entry from this id upwards that has a picture.
+int FirstStripId(int square) {
+    return 12 * square + 50;
+}
 
 void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
                      std::function<void()> action) {
@@ -50,6 +58,28 @@ void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
 
 std::string VersionCaption() {
     return "Version: " + GameVersion();
+}
+
+void DecodeMenuBackgroundAhead() {
+    DecodePicturesAhead({BackgroundPicture, LogoPicture});
+}
+
+// The entries the strip will most likely show: the first with a picture file named (the strip
+// looks further when a file cannot be read).
+void DecodeMenuUnitPicturesAhead() {
+    std::vector<std::string> paths;
+    for (const char* name : GridUnitNames)
+        paths.push_back(UnitPicturePath(FindCatalogEntryByName(Game(), name)));
+    for (int i = 0; i < StripPictures; ++i) {
+        for (int id = FirstStripId(i); id <= Game().CatalogCount; ++id) {
+            std::string path = UnitPicturePath(id);
+            if (path.empty()) continue;
+            paths.push_back(path);
+            break;
+        }
+    }
+    std::erase(paths, std::string());
+    DecodePicturesAhead(paths);
 }
 
 TF_MENI::TF_MENI() : Form("TF_MENI") {
@@ -71,8 +101,8 @@ TF_MENI::TF_MENI() : Form("TF_MENI") {
 
 // A missing picture leaves its place empty.
 void TF_MENI::FormCreate() {
-    hasBackground_ = background_.LoadFromFile("\\SLI\\SCR\\FULL\\GRAD5.bmp");
-    hasLogo_ = logo_.LoadFromFile("\\SLI\\SCR\\LABEL\\LOGO.BMP");
+    hasBackground_ = background_.LoadFromFile(BackgroundPicture);
+    hasLogo_ = logo_.LoadFromFile(LogoPicture);
     logo_.Transparent = true;
 }
 
@@ -144,7 +174,7 @@ void TF_MENI::DrawCatalogPictureStrip() {
         canvas.Brush.Style = BrushStyle::Solid;
         canvas.Brush.Color = Colors::Black;
         canvas.FillRect(square);
-        for (int id = 12 * i + 50; id <= Game().CatalogCount; ++id) {
+        for (int id = FirstStripId(i); id <= Game().CatalogCount; ++id) {
             if (!HasUnitPicture(id)) continue;
             DrawUnitPictureCentred(canvas, square, id, 56);
             break;

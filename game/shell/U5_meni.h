@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/SpeedButton.h"
@@ -49,7 +50,12 @@ class TF_MENI : public Form {
     bool installChecked_ = false;
 };
 
-extern TF_MENI* F_MENI;
+extern ScreenPointer<TF_MENI> F_MENI;
+
+// Starts decoding the menu's pictures on another thread while the program starts: the background
+// and logo at once, the unit pictures once the catalog is built.
+void DecodeMenuBackgroundAhead();
+void DecodeMenuUnitPicturesAhead();
 
 // "Version: " followed by the version text, as the menu shows it.
 std::string VersionCaption();

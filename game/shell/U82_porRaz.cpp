@@ -10,7 +10,7 @@
 
 namespace marrowby {
 
-TF_PORraz* F_PORraz = nullptr;
+ScreenPointer<TF_PORraz> F_PORraz;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "game/shell/ScreenPointer.h"
 #include "game/state/GameCodes.h"
 #include "platform/Bitmap.h"
 #include "platform/Button.h"
@@ -59,7 +60,7 @@ class TF_PORraz : public Form {
     Bitmap sky_;
 };
 
-extern TF_PORraz* F_PORraz;
+extern ScreenPointer<TF_PORraz> F_PORraz;
 
 // Fills DialogParams with the code and its two parameters, shows the dialog modally and
 // returns its tag (DialogAnswers); without the dialog, the answer is NO.

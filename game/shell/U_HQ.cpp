@@ -3,6 +3,6 @@
 
 namespace marrowby {
 
-TF_HQ* F_HQ = nullptr;
+ScreenPointer<TF_HQ> F_HQ;
 
 }  // namespace marrowby

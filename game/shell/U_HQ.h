@@ -1,6 +1,7 @@
 // The developer's headquarters TF_HQ: kept at its place among the screens, never opened in play.
 #pragma once
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 
 namespace marrowby {
@@ -10,6 +11,6 @@ class TF_HQ : public Form {
     TF_HQ() : Form("TF_HQ") { Border = BorderStyle::None; }
 };
 
-extern TF_HQ* F_HQ;
+extern ScreenPointer<TF_HQ> F_HQ;
 
 }  // namespace marrowby

@@ -12,7 +12,7 @@
 
 namespace marrowby {
 
-TF0_KARA* F0_KARA = nullptr;
+ScreenPointer<TF0_KARA> F0_KARA;
 
 namespace {
 constexpr const char* LauncherScript = "\\BIN\\AUT\\marrowby.bat";

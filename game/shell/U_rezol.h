@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Form.h"
 #include "platform/ScreenDevice.h"
 #include "platform/Timer.h"
@@ -33,7 +34,7 @@ class TF0_KARA : public Form {
     bool switchedThisShowing_ = false;
 };
 
-extern TF0_KARA* F0_KARA;
+extern ScreenPointer<TF0_KARA> F0_KARA;
 
 // Large fonts (more than 96 and at most 120 pixels per inch) scale every font down to 96
 // pixels per inch; anything else keeps the designed sizes.

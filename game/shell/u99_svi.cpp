@@ -7,7 +7,7 @@
 
 namespace marrowby {
 
-TF_ALL* F_ALL = nullptr;
+ScreenPointer<TF_ALL> F_ALL;
 
 namespace {
 constexpr int RowsPerColumn = 24;

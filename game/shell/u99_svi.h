@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "game/shell/ScreenPointer.h"
 #include "platform/Button.h"
 #include "platform/Form.h"
 
@@ -37,7 +38,7 @@ class TF_ALL : public Form {
     CatalogSelection selection_{2, 0};
 };
 
-extern TF_ALL* F_ALL;
+extern ScreenPointer<TF_ALL> F_ALL;
 
 // The catalog ids of a selection in id order.
 std::vector<int> CatalogEntriesOf(CatalogSelection selection);

@@ -27,6 +27,20 @@ TEST(Fonts, WindowsNamesMapToTheirFreeCounterparts) {
               "LiberationSans-Bold.ttf");
 }
 
+// The files opened without asking fontconfig must be the very ones it would choose, in every
+// style, or text would change its width on machines where the shortcut is not taken.
+TEST(Fonts, KnownFontFilesAreTheOnesFontconfigChooses) {
+    for (const char* name : {"ARIAL", "COURIER NEW", "TIMES NEW ROMAN"}) {
+        for (bool bold : {false, true}) {
+            for (bool italic : {false, true}) {
+                EXPECT_EQ(FontFileFor(name, bold, italic),
+                          FontconfigFileFor(FontFamilyFor(name), bold, italic))
+                    << name << (bold ? " bold" : "") << (italic ? " italic" : "");
+            }
+        }
+    }
+}
+
 int BoldArial12Width(Canvas& canvas, const std::string& text) {
     canvas.Font = Font{};
     canvas.Font.Name = "ARIAL";

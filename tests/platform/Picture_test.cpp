@@ -8,6 +8,9 @@
 #include <jpeglib.h>
 // clang-format on
 
+#include <fstream>
+#include <iterator>
+
 #include "HeadlessApp.h"
 #include "platform/PathResolver.h"
 #include "platform/Picture.h"
@@ -214,6 +217,82 @@ TEST_F(PictureTest, AForgottenPictureIsReadAgainAndADrawnOneKeepsItsDrawing) {
     Bitmap made(3, 3, Colors::Lime);
     made.ForgetPixels();
     EXPECT_EQ(Color::FromPixel(made.RawPixel(2, 2)), Colors::Lime);
+}
+
+// A 24-bit BMP as SDL writes it (rows bottom up, each padded to four bytes), every pixel its own
+// colour.
+std::vector<uint8_t> WriteBmp24(const std::filesystem::path& file, int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < 3; ++c)
+                row[x * 3 + c] = static_cast<uint8_t>(40 * x + 7 * y + 90 * c);
+    }
+    SDL_SaveBMP(surface, file.c_str());
+    SDL_FreeSurface(surface);
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The same picture with its rows stored top down, as a negative height says.
+std::vector<uint8_t> TopDown(std::vector<uint8_t> bytes, int width, int height) {
+    const size_t offset = bytes[10] | bytes[11] << 8, rowBytes = (width * 3 + 3) & ~3;
+    std::vector<uint8_t> rows(bytes.begin() + offset, bytes.end());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(rows.begin() + (height - 1 - y) * rowBytes, rowBytes,
+                    bytes.begin() + offset + y * rowBytes);
+    const uint32_t negative = static_cast<uint32_t>(-height);
+    for (int i = 0; i < 4; ++i) bytes[22 + i] = static_cast<uint8_t>(negative >> (8 * i));
+    return bytes;
+}
+
+// The game's own pictures are read without SDL: every padding of a row and both row orders must
+// give the pixels SDL's reader gives, opaque; a file cut short must still be refused at loading.
+TEST_F(PictureTest, Plain24BitBmpsReadAsSdlReadsThem) {
+    for (int width : {1, 2, 3, 4, 5}) {
+        const int height = 3;
+        std::vector<uint8_t> bytes = WriteBmp24(folder.Path() / "pic.bmp", width, height);
+        ASSERT_EQ(bytes[28], 24) << "SDL wrote no 24-bit BMP";
+        SDL_Surface* loaded = SDL_LoadBMP((folder.Path() / "pic.bmp").c_str());
+        ASSERT_NE(loaded, nullptr);
+        Bitmap expected(loaded);
+        for (bool topDown : {false, true}) {
+            Bitmap picture;
+            ASSERT_EQ(DecodeBmp(topDown ? TopDown(bytes, width, height) : bytes, picture), "");
+            ASSERT_EQ(picture.Width(), width);
+            ASSERT_EQ(picture.Height(), height);
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x)
+                    EXPECT_EQ(picture.RawPixel(x, y), expected.RawPixel(x, y) | 0xFF000000u)
+                        << width << " wide, " << (topDown ? "top down" : "bottom up") << " at " << x
+                        << "," << y;
+        }
+        bytes.resize(bytes.size() - 1);
+        folder.Write("cut.bmp", std::string(bytes.begin(), bytes.end()));
+        Bitmap kept(2, 2, Colors::Blue);
+        EXPECT_FALSE(kept.LoadFromFile("cut.bmp")) << width;
+        EXPECT_EQ(kept.Width(), 2);
+    }
+}
+
+// Pictures decoded ahead on another thread go to the first load of their path, and only to it;
+// a missing one is refused as a load would refuse it, leaving the bitmap as it was.
+TEST_F(PictureTest, PicturesDecodedAheadGoToTheFirstLoadOfTheirPath) {
+    WriteJpeg(folder.Path() / "sky.jpg");
+    DecodePicturesAhead({"sky.jpg", "gone.bmp"});
+    Bitmap sky;
+    ASSERT_TRUE(sky.LoadFromFile("sky.jpg"));
+    EXPECT_EQ(sky.Width(), 16);
+    EXPECT_GT(Color::FromPixel(sky.RawPixel(2, 4)).R, 200);
+    EXPECT_FALSE(TakePictureAhead("sky.jpg").has_value());
+
+    Bitmap kept(3, 3, Colors::Blue);
+    std::string error;
+    EXPECT_FALSE(kept.LoadFromFile("gone.bmp", &error));
+    EXPECT_NE(error.find("gone.bmp"), std::string::npos) << error;
+    EXPECT_EQ(kept.Width(), 3);
 }
 
 // An empty file has no bytes at all to read from (a fault the fuzzing of the GIF decoder found).
