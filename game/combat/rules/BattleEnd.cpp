@@ -9,6 +9,7 @@
 #include "game/combat/rules/Battle.h"
 #include "game/combat/rules/Turns.h"
 #include "game/day/rules/EnemyGroups.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "game/state/GameCodes.h"
@@ -44,7 +45,7 @@ void BankRobbed(Battle& battle) {
     GameState& game = battle.Game;
     const CombatRecord& combat = game.Combat;
     LogEvent(game, EventBankRobbed, combat.Country, SidePlayer);
-    game.Player.Cash += combat.Stake;
+    ChangeCash(game, combat.Stake, CashReason::BankRobbed);
     game.Player.CombatExitCode = CombatExit::MustLeave;
     if (IsCountry(game.Player.CurrentCountry)) {
         int8_t& status = game.Country(game.Player.CurrentCountry).CompanyStatus;
@@ -175,7 +176,7 @@ void PostBattleCapacityCheck(Battle& battle) {
                     StationNameAt(game, combat.StationIndex) + "\n";
         text += "Unit sold for " + FormatMoney(entry.Price);
         battle.View.ShowMessage(text);
-        game.Player.Cash += entry.Price;
+        ChangeCash(game, entry.Price, CashReason::SurplusSold);
     }
     battle.JoinedSlots.clear();
 }

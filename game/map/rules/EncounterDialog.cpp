@@ -4,6 +4,7 @@
 
 #include "game/combat/rules/BattleTitles.h"
 #include "game/combat/rules/EncounterTable.h"
+#include "game/state/CashLedger.h"
 #include "game/state/Country.h"
 #include "game/state/Format.h"
 #include "game/state/GameCodes.h"
@@ -193,7 +194,7 @@ void SettleDecline(GameState& game, EncounterDialogState& state) {
     state.Settled = true;
     const EncounterChoice choice = BattleChoice(game);
     // Cash may go below zero: the tax is owed whatever the company holds.
-    if (choice.PaysStake) game.Player.Cash -= game.Combat.Stake;
+    if (choice.PaysStake) ChangeCash(game, -int64_t(game.Combat.Stake), CashReason::EncounterPaid);
     state.GroupLeaves = choice.GroupLeaves;
     game.Player.CombatExitCode = choice.ExitCode;
 }
