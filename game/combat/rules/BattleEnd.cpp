@@ -28,12 +28,22 @@ std::string StationNameAt(const GameState& game, int slot) {
     return IsStationSlot(slot) ? StationTypeName(game, game.Stations[slot].Type) : std::string();
 }
 
+// The units a destroyed station kept are lost with it: nothing is left to keep them.
+void LoseStationUnits(GameState& game, int slot) {
+    if (!IsStationSlot(slot) || game.Stations[slot].Type == 0) return;
+    const int country = game.Stations[slot].Country;
+    for (int unit = 1; unit <= MaxCompanyUnits; ++unit)
+        if (game.CompanyUnits[unit].CatalogId != 0 && game.CompanyUnits[unit].Location == country)
+            RemoveCompanyUnit(game, unit);
+}
+
 void PlayerTargetLost(Battle& battle) {
     GameState& game = battle.Game;
     const CombatRecord& combat = game.Combat;
     if (combat.StationBattle != 0) {
         battle.View.ShowMessage("Your " + CountryName(game, combat.Country) + " " +
                                 StationNameAt(game, combat.StationIndex) + "\n" + " is destroyed");
+        LoseStationUnits(game, combat.StationIndex);
         ClearStationLink(game, combat.StationIndex);
         return;
     }

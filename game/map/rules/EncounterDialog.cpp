@@ -4,6 +4,7 @@
 
 #include "game/combat/rules/BattleTitles.h"
 #include "game/combat/rules/EncounterTable.h"
+#include "game/day/rules/EnemyGroups.h"
 #include "game/state/CashLedger.h"
 #include "game/state/Country.h"
 #include "game/state/Format.h"
@@ -197,6 +198,16 @@ void SettleDecline(GameState& game, EncounterDialogState& state) {
     if (choice.PaysStake) ChangeCash(game, -int64_t(game.Combat.Stake), CashReason::EncounterPaid);
     state.GroupLeaves = choice.GroupLeaves;
     game.Player.CombatExitCode = choice.ExitCode;
+}
+
+void CloseEncounterDialog(GameState& game, EncounterDialogState& state, GroupWarningUi* warnings) {
+    if (state.GroupLeaves && state.Settled) {
+        state.GroupLeaves = false;
+        const int group = game.Combat.GroupIndex;
+        const int destination = MoveEnemyGroup(game, group, warnings);
+        game.EnemyGroups[group].Country = static_cast<uint8_t>(destination);
+    }
+    state.Phase = EncounterPhase::Question;
 }
 
 std::string NoUnitsQuestion(const GameState& game) {
