@@ -77,6 +77,9 @@ void MissionPlayer::EndMission() {
     const MissionReport report = BuildMissionReport(*game_);
     const MissionScore score = ScoreMission(*game_, report, true);
     game_->Player.Score = score.Score;
+    if (options_.Log)
+        *options_.Log << "seed " << seed_ << ": " << ResultTitle(*game_, true) << " on day "
+                      << game_->Player.Day << ", score " << score.Score << "\n";
 }
 
 void MissionPlayer::Act(const std::string& name, const std::function<void()>& action) {
@@ -112,6 +115,7 @@ void MissionPlayer::Play() {
     ++counts_.Missions;
     GameState& game = *game_;
     actionName_ = "new game";
+    boldness_ = Draw(5, 95);
     PrepareWorld(game);
     int mission = Draw(1, MissionCount);
     for (int tries = 0; !SetUpMission(game, mission) && tries < MissionCount; ++tries)

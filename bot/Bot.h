@@ -91,6 +91,7 @@ class MissionPlayer {
     std::unique_ptr<GameState> game_;
     int32_t cashBefore_ = 0;
     bool planeLost_ = false;  // a cargo plane was lost and its goods may overload the rest
+    int boldness_ = 50;       // percent of the encounters this mission's player fights
     int action_ = 0;
     std::string actionName_;
     bool ended_ = false;

@@ -89,13 +89,13 @@ void BotActions::PlayOne() {
     const int roll = Draw(1, 100);
     if (roll <= 30)
         player_.Act("travel", [this] { Travel(); });
-    else if (roll <= 60)
+    else if (roll <= 65)
         player_.Act("market", [this] { VisitMarket(); });
-    else if (roll <= 70)
+    else if (roll <= 73)
         player_.Act("escort", [this] { VisitEscort(); });
-    else if (roll <= 87)
+    else if (roll <= 90)
         player_.Act("station", [this] { VisitStation(); });
-    else if (roll <= 93)
+    else if (roll <= 90 + player_.boldness_ / 15)
         player_.Act("rob bank", [this] { RobBank(); });
     else
         player_.Act("save and load", [this] { SaveAndLoad(); });

@@ -53,7 +53,8 @@ void BotActions::FightPreparedBattle() {
     const EncounterQuestion question = EncounterQuestionFor(game);
     const bool noUnits = game.Combat.EligibleCount == 0;
     bool declined = false;
-    if (!question.OkOnly() && (Chance(35) || (noUnits && Chance(50)))) {
+    const int fightChance = noUnits ? player_.boldness_ / 3 : player_.boldness_;
+    if (!question.OkOnly() && !Chance(fightChance)) {
         SettleDecline(game, dialog);
         declined = true;
     }
