@@ -2,6 +2,7 @@
 // checks after each action, and the one end of a mission.
 #include "bot/Bot.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,6 +28,8 @@ BotCounts& BotCounts::operator+=(const BotCounts& other) {
     MissionsEndedByEndPath += other.MissionsEndedByEndPath;
     MissionsWon += other.MissionsWon;
     MissionsStopped += other.MissionsStopped;
+    LongestEventLog = std::max(LongestEventLog, other.LongestEventLog);
+    MostCargoLots = std::max(MostCargoLots, other.MostCargoLots);
     FailedSeeds.insert(FailedSeeds.end(), other.FailedSeeds.begin(), other.FailedSeeds.end());
     return *this;
 }
@@ -104,6 +107,8 @@ void MissionPlayer::Act(const std::string& name, const std::function<void()>& ac
     run("CargoWithinCapacity", CargoWithinCapacity(game, planeLost_));
     for (const NamedCheck& check : StateChecks()) run(check.Name, check.Run(game));
     if (!decidedBefore && Decided()) ++counts_.MissionsDecided;
+    counts_.LongestEventLog = std::max<int>(counts_.LongestEventLog, game.EventLog[0].Value);
+    counts_.MostCargoLots = std::max(counts_.MostCargoLots, ListCount(game.CargoHold));
     run("DecidedMissionEnds", Decided() && !ended_
                                   ? "the mission is decided but play goes on without its end"
                                   : std::string());

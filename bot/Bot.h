@@ -34,6 +34,8 @@ struct BotCounts {
     uint64_t MissionsEndedByEndPath = 0;  // missions that went through the one end path
     uint64_t MissionsWon = 0;
     uint64_t MissionsStopped = 0;  // still running when the action budget ran out
+    int LongestEventLog = 0;       // the most entries a mission's event log reached
+    int MostCargoLots = 0;
     std::vector<uint64_t> FailedSeeds;
 
     BotCounts& operator+=(const BotCounts& other);

@@ -69,7 +69,9 @@ int main(int argc, char** argv) {
               << "battles " << counts.Battles << " saves-loaded " << counts.SavesLoaded
               << " decided " << counts.MissionsDecided << " ended-by-end-path "
               << counts.MissionsEndedByEndPath << " won " << counts.MissionsWon
-              << " stopped-at-action-limit " << counts.MissionsStopped << "\n";
+              << " stopped-at-action-limit " << counts.MissionsStopped << "\n"
+              << "longest-event-log " << counts.LongestEventLog << " most-cargo-lots "
+              << counts.MostCargoLots << "\n";
     if (!counts.FailedSeeds.empty()) {
         std::cout << "failed seeds";
         for (const uint64_t seed : counts.FailedSeeds) std::cout << " " << seed;

@@ -194,9 +194,8 @@ std::string TablesWithinCapacity(const GameState& game) {
     for (int line = 1; line <= ListCount(game.CargoHold); ++line)
         if (game.CargoHold[line].Quantity == 0) return Text("cargo lot ", line, " holds no pieces");
     const int events = game.EventLog[0].Value;
-    if (events > SavedEventEntries - 1)
-        return Text("the event log holds ", events, " entries; a saved game keeps ",
-                    SavedEventEntries - 1);
+    if (events > EventLogRoom)
+        return Text("the event log holds ", events, " entries; a saved game keeps ", EventLogRoom);
     return {};
 }
 

@@ -495,7 +495,7 @@ void EventLogRecords(Io& io, Game& game) {
             auto& entry = game.EventLog[9 * record + k];
             io.Field(2 * k, entry.Kind);
             if (record == 0 && k == 0)
-                io.Field(1, entry.Value, Range{0, SavedEventEntries - 1});
+                io.Field(1, entry.Value, Range{0, EventLogRoom});
             else
                 io.Field(2 * k + 1, entry.Value);
         }
