@@ -68,6 +68,11 @@ void MissionPlayer::Fail(const std::string& check, const std::string& message) {
               << "): " << check << ": " << message << "\n";
 }
 
+void MissionPlayer::Check(const char* check, const std::string& message) {
+    ++counts_.Checks;
+    if (!message.empty()) Fail(check, message);
+}
+
 // The one end of a mission, whatever decided it: the result screen's report and score.
 void MissionPlayer::EndMission() {
     if (ended_) {
@@ -98,29 +103,25 @@ void MissionPlayer::Act(const std::string& name, const std::function<void()>& ac
     game.Ledger.Clear();
     action();
 
-    auto run = [&](const char* check, const std::string& message) {
-        ++counts_.Checks;
-        if (!message.empty()) Fail(check, message);
-    };
-    run("CashMatchesLedger", CashMatchesLedger(game, cashBefore_));
+    Check("CashMatchesLedger", CashMatchesLedger(game, cashBefore_));
     if (game.Player.FreeCargo >= 0) planeLost_ = false;
-    run("CargoWithinCapacity", CargoWithinCapacity(game, planeLost_));
-    for (const NamedCheck& check : StateChecks()) run(check.Name, check.Run(game));
+    Check("CargoWithinCapacity", CargoWithinCapacity(game, planeLost_));
+    for (const NamedCheck& check : StateChecks()) Check(check.Name, check.Run(game));
     if (!decidedBefore && Decided()) ++counts_.MissionsDecided;
     counts_.LongestEventLog = std::max<int>(counts_.LongestEventLog, game.EventLog[0].Value);
     counts_.MostCargoLots = std::max(counts_.MostCargoLots, ListCount(game.CargoHold));
-    run("DecidedMissionEnds", Decided() && !ended_
-                                  ? "the mission is decided but play goes on without its end"
-                                  : std::string());
-    run("MissionEndsOnlyWhenDecided",
-        ended_ && !Decided() ? "the mission was ended while it still runs" : std::string());
+    Check("DecidedMissionEnds", Decided() && !ended_
+                                    ? "the mission is decided but play goes on without its end"
+                                    : std::string());
+    Check("MissionEndsOnlyWhenDecided",
+          ended_ && !Decided() ? "the mission was ended while it still runs" : std::string());
 }
 
 void MissionPlayer::Play() {
     ++counts_.Missions;
     GameState& game = *game_;
     actionName_ = "new game";
-    boldness_ = Draw(5, 95);
+    boldness_ = Chance(40) ? Draw(0, 10) : Draw(10, 95);
     PrepareWorld(game);
     int mission = Draw(1, MissionCount);
     for (int tries = 0; !SetUpMission(game, mission) && tries < MissionCount; ++tries)
@@ -131,11 +132,7 @@ void MissionPlayer::Play() {
     if (options_.Log)
         *options_.Log << "seed " << seed_ << ": mission " << mission << " "
                       << game.Player.MissionName.Str() << "\n";
-    for (const NamedCheck& check : StateChecks()) {
-        ++counts_.Checks;
-        const std::string message = check.Run(game);
-        if (!message.empty()) Fail(check.Name, message);
-    }
+    for (const NamedCheck& check : StateChecks()) Check(check.Name, check.Run(game));
 
     BotActions actions(*this);
     while (!ended_ && action_ < options_.ActionsPerMission) {

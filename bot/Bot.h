@@ -80,6 +80,8 @@ class MissionPlayer {
     bool Chance(int percent);
     void Act(const std::string& name, const std::function<void()>& action);
     void Fail(const std::string& check, const std::string& message);
+    // Counts a check and fails it when it says what is wrong.
+    void Check(const char* check, const std::string& message);
     bool Decided() const;
     void EndMission();
     void LeaveGame(GameState& game);

@@ -53,7 +53,9 @@ void BotActions::FightPreparedBattle() {
     const EncounterQuestion question = EncounterQuestionFor(game);
     const bool noUnits = game.Combat.EligibleCount == 0;
     bool declined = false;
-    const int fightChance = noUnits ? player_.boldness_ / 3 : player_.boldness_;
+    // A player fights more readily the more units it can deploy.
+    const int units = game.Combat.EligibleCount;
+    const int fightChance = player_.boldness_ / (units >= 3 ? 1 : units >= 1 ? 3 : 10);
     if (!question.OkOnly() && !Chance(fightChance)) {
         SettleDecline(game, dialog);
         declined = true;
@@ -67,9 +69,7 @@ void BotActions::FightPreparedBattle() {
             game.Player.CombatPhase = CombatPhases::Fighting;
         }
         for (int turn = 1;; ++turn) {
-            const std::string board = BoardUnitsOnce(battle);
-            ++player_.counts_.Checks;
-            if (!board.empty()) player_.Fail("BoardUnitsOnce", board);
+            player_.Check("BoardUnitsOnce", BoardUnitsOnce(battle));
             if (turn > TurnsBeyondAnyBattle) {
                 player_.Fail("BattleEnds",
                              "the battle still runs after " + std::to_string(turn - 1) + " turns");
@@ -80,10 +80,20 @@ void BotActions::FightPreparedBattle() {
             if (PlayTurn(battle) == TurnEnd::BattleOver) break;
         }
     }
+    if (player_.options_.Log)
+        *player_.options_.Log << "  battle " << game.Combat.EncounterCode << ": "
+                              << (declined ? "declined" : "fought") << ", result "
+                              << int(game.Combat.Result) << ", mission "
+                              << int(game.Player.MissionResult) << "\n";
     // The combat screen closes.
     ResetCombatRecord(game);
     game.Player.CombatPhase = CombatPhases::Closed;
     if (CountCargoPlanes(game) < planesBefore) player_.planeLost_ = true;
+    // Once the battle is over, the units won have been sold where they found no room.
+    player_.Check("CargoWithinCapacity", CargoWithinCapacity(game, player_.planeLost_));
+    player_.Check("StationsWithinCapacity", StationsWithinCapacity(game));
+    player_.Check("UnitsAndStationsLinked", UnitsAndStationsLinked(game));
+    player_.Check("UniquePersonsOnce", UniquePersonsOnce(game));
 }
 
 // Some of the offered units, each on a free blue field of the player's half.

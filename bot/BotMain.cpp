@@ -51,8 +51,11 @@ int main(int argc, char** argv) {
     if (log) options.Log = &std::cout;
     std::filesystem::path temporary;
     if (options.SaveFolder.empty()) {
-        char pattern[] = "/tmp/marrowby-bot-XXXXXX";
-        if (mkdtemp(pattern) == nullptr) {
+        // Saves are written safely (synced to the disk): a memory-backed folder keeps them quick.
+        std::string pattern = std::filesystem::is_directory("/dev/shm")
+                                  ? "/dev/shm/marrowby-bot-XXXXXX"
+                                  : "/tmp/marrowby-bot-XXXXXX";
+        if (mkdtemp(pattern.data()) == nullptr) {
             std::cerr << "marrowby_bot: cannot make a folder for the saves\n";
             return 2;
         }
