@@ -180,7 +180,7 @@ std::string TablesWithinCapacity(const GameState& game) {
         const char* Name;
         const GoodsList& List;
         int Room;
-    } lists[] = {{"cargo hold", game.CargoHold, SavedCargoLines - 1},
+    } lists[] = {{"cargo hold", game.CargoHold, CargoLotRoom},
                  {"market offer", game.MarketOffer, ListSize - 1},
                  {"market view", game.MarketView, ListSize - 1}};
     for (const auto& list : lists) {

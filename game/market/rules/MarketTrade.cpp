@@ -116,7 +116,7 @@ BuyGoodsResult BuyGoods(GameState& game, int line, int count) {
     const int lot = MatchingLot(game, offer);
     if (lot != 0 && !PiecesFit(game.CargoHold[lot].Quantity, count))
         return Refuse<BuyGoodsResult>(std::string(CargoLotFullText));
-    if (lot == 0 && IsListFull(game.CargoHold))
+    if (lot == 0 && ListCount(game.CargoHold) >= CargoLotRoom)
         return Refuse<BuyGoodsResult>(std::string(CargoHoldFullText));
 
     ChangeCash(game, -cost, CashReason::GoodsBought);
