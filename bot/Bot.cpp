@@ -30,6 +30,7 @@ BotCounts& BotCounts::operator+=(const BotCounts& other) {
     MissionsStopped += other.MissionsStopped;
     LongestEventLog = std::max(LongestEventLog, other.LongestEventLog);
     MostCargoLots = std::max(MostCargoLots, other.MostCargoLots);
+    for (const auto& [reason, count] : other.CashChanges) CashChanges[reason] += count;
     FailedSeeds.insert(FailedSeeds.end(), other.FailedSeeds.begin(), other.FailedSeeds.end());
     return *this;
 }
@@ -110,6 +111,9 @@ void MissionPlayer::Act(const std::string& name, const std::function<void()>& ac
     if (!decidedBefore && Decided()) ++counts_.MissionsDecided;
     counts_.LongestEventLog = std::max<int>(counts_.LongestEventLog, game.EventLog[0].Value);
     counts_.MostCargoLots = std::max(counts_.MostCargoLots, ListCount(game.CargoHold));
+    const uint32_t kept = std::min<uint32_t>(game.Ledger.Count, CashLedger::RecentEntries);
+    for (uint32_t entry = 0; entry < kept; ++entry)
+        ++counts_.CashChanges[std::string(CashReasonName(game.Ledger.Recent[entry].Reason))];
     Check("DecidedMissionEnds", Decided() && !ended_
                                     ? "the mission is decided but play goes on without its end"
                                     : std::string());

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -36,6 +37,7 @@ struct BotCounts {
     uint64_t MissionsStopped = 0;  // still running when the action budget ran out
     int LongestEventLog = 0;       // the most entries a mission's event log reached
     int MostCargoLots = 0;
+    std::map<std::string, uint64_t> CashChanges;  // how often each reason changed the cash
     std::vector<uint64_t> FailedSeeds;
 
     BotCounts& operator+=(const BotCounts& other);

@@ -75,6 +75,10 @@ int main(int argc, char** argv) {
               << " stopped-at-action-limit " << counts.MissionsStopped << "\n"
               << "longest-event-log " << counts.LongestEventLog << " most-cargo-lots "
               << counts.MostCargoLots << "\n";
+    std::cout << "cash changes:";
+    for (const auto& [reason, count] : counts.CashChanges)
+        std::cout << " " << reason << " " << count << ";";
+    std::cout << "\n";
     if (!counts.FailedSeeds.empty()) {
         std::cout << "failed seeds";
         for (const uint64_t seed : counts.FailedSeeds) std::cout << " " << seed;
