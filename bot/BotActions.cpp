@@ -192,39 +192,49 @@ void BotActions::VisitMarket() {
     GameState& game = Game();
     int group = PrepareMarketScreen(game);
     const int steps = Draw(1, 6);
-    for (int step = 0; step < steps && !player_.Decided(); ++step) TradeOnce(group);
+    for (int step = 0; step < steps; ++step) {
+        if (TradeOnce(group)) break;
+        ScreenStaysOpen("market");
+    }
     EndMissionIfDecided();
 }
 
-void BotActions::TradeOnce(int& group) {
+// A screen that stays open after a step must not hide a decided mission from the map.
+void BotActions::ScreenStaysOpen(const char* screen) {
+    player_.Check("ScreenClosesOnDecidedMission",
+                  player_.Decided()
+                      ? std::string("the ") + screen + " screen stays open on a decided mission"
+                      : std::string());
+}
+
+// One step on the market screen; true when the screen closes.
+bool BotActions::TradeOnce(int& group) {
     GameState& game = Game();
     const int choice = Draw(1, 100);
     if (choice <= 15) {
         const int wanted = Draw(0, CategoryGroupCount);
-        if (!IsMarketGroupOffered(game, wanted)) return;
+        if (!IsMarketGroupOffered(game, wanted)) return false;
         group = wanted;
         FillMarketView(game, group);
-        return;
+        return false;
     }
     if (choice <= 50) {
-        if (ListCount(game.MarketView) == 0) return;
+        if (ListCount(game.MarketView) == 0) return false;
         BuyGoods(game, Draw(1, ListCount(game.MarketView)), Chance(70) ? 1 : 5);
-        return;
+        return false;
     }
     if (choice <= 80) {
-        if (ListCount(game.CargoHold) == 0) return;
+        if (ListCount(game.CargoHold) == 0) return false;
         const int lot = Draw(1, ListCount(game.CargoHold));
-        if (Chance(60))
-            SellGoods(game, lot, 1, group);
-        else
-            SellWholeLot(game, lot, group);
-        return;
+        const SellGoodsResult sold =
+            Chance(60) ? SellGoods(game, lot, 1, group) : SellWholeLot(game, lot, group);
+        return sold.MissionWon;
     }
     // Buying or hiring for the company's own forces: the screen asks, the player agrees.
-    if (ListCount(game.MarketView) == 0) return;
+    if (ListCount(game.MarketView) == 0) return false;
     const int line = Draw(1, ListCount(game.MarketView));
-    if (!CheckCompanyPurchase(game, line).Done()) return;
-    BuyForCompany(game, line);
+    if (CheckCompanyPurchase(game, line).Done()) BuyForCompany(game, line);
+    return false;
 }
 
 // --- The escort -------------------------------------------------------------------------------
@@ -232,15 +242,16 @@ void BotActions::TradeOnce(int& group) {
 void BotActions::VisitEscort() {
     GameState& game = Game();
     const int steps = Draw(1, 3);
-    for (int step = 0; step < steps && !player_.Decided(); ++step) {
+    for (int step = 0; step < steps; ++step) {
         const std::vector<int> units = EscortUnits(game);
         if (units.empty()) break;
         const int slot = units[size_t(Draw(0, int(units.size()) - 1))];
         if (NeedsRepair(game, slot) && Chance(60)) {
             RepairUnit(game, slot);
-            continue;
+        } else if (Chance(40) && CheckUnitSale(game, slot).Done()) {
+            if (SellUnit(game, slot).MissionWon) break;
         }
-        if (Chance(40) && CheckUnitSale(game, slot).Done()) SellUnit(game, slot);
+        ScreenStaysOpen("escort");
     }
     EndMissionIfDecided();
 }
@@ -257,7 +268,7 @@ void BotActions::VisitStation() {
         return;
     }
     const int steps = Draw(1, 5);
-    for (int step = 0; step < steps && !player_.Decided(); ++step) {
+    for (int step = 0; step < steps; ++step) {
         const int choice = Draw(1, 100);
         if (choice <= 40) {
             const std::vector<int> escort = EscortColumnUnits(game);
@@ -267,8 +278,11 @@ void BotActions::VisitStation() {
             const std::vector<int> kept = StationColumnUnits(game);
             if (!kept.empty()) MoveUnitToEscort(game, kept[size_t(Draw(0, int(kept.size()) - 1))]);
         } else {
+            // An improvement that decides the mission closes the station screen.
             BuyStation(game, PickStationType(game, Draw(0, 4)));
+            if (player_.Decided()) break;
         }
+        ScreenStaysOpen("station");
     }
     EndMissionIfDecided();
 }

@@ -39,7 +39,8 @@ class BotActions {
     void MeetEnemyGroupIn(int destination);
     void FinishTrip(int dayAtStart);
     void RunEndOfDay();
-    void TradeOnce(int& group);
+    bool TradeOnce(int& group);
+    void ScreenStaysOpen(const char* screen);
     void DeployRandomly(struct Battle& battle);
     void MoveUnitsOnBoard(struct Battle& battle);
 
