@@ -69,6 +69,17 @@ void MissionPlayer::Fail(const std::string& check, const std::string& message) {
               << "): " << check << ": " << message << "\n";
 }
 
+GameState& MissionPlayer::Scratch() {
+    if (!scratch_) {
+        scratch_ = std::make_unique<GameState>();
+        scratch_->Clock = &clock_;
+        scratch_->Ui = &ui_;
+        PrepareWorld(*scratch_);
+    }
+    ResetWorld(*scratch_);
+    return *scratch_;
+}
+
 void MissionPlayer::Check(const char* check, const std::string& message) {
     ++counts_.Checks;
     if (!message.empty()) Fail(check, message);

@@ -85,6 +85,8 @@ class MissionPlayer {
     // Counts a check and fails it when it says what is wrong.
     void Check(const char* check, const std::string& message);
     bool Decided() const;
+    // A second world, left for the menu, that saves are loaded into to see what they hold.
+    GameState& Scratch();
     void EndMission();
     void LeaveGame(GameState& game);
 
@@ -95,6 +97,7 @@ class MissionPlayer {
     BotClock clock_;
     BotUi ui_;
     std::unique_ptr<GameState> game_;
+    std::unique_ptr<GameState> scratch_;
     int32_t cashBefore_ = 0;
     bool planeLost_ = false;  // a cargo plane was lost and its goods may overload the rest
     int boldness_ = 50;       // percent of the encounters this mission's player fights

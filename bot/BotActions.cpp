@@ -183,7 +183,20 @@ void BotActions::RunEndOfDay() {
     EndTheDay(Game(), screens);
     if (EndMissionIfDecided()) return;
     const FileResult saved = Autosave(Game(), player_.options_.SaveFolder);
-    if (!saved.Ok()) player_.Fail("AutosaveWrites", saved.Error);
+    if (!saved.Ok()) {
+        player_.Fail("AutosaveWrites", saved.Error);
+        return;
+    }
+    // The day's autosave loads into a left game as the same game.
+    GameState& scratch = player_.Scratch();
+    const std::string path =
+        (std::filesystem::path(player_.options_.SaveFolder) / AutosaveFileName(1)).string();
+    const FileResult loaded = LoadGame(scratch, path);
+    player_.Check("AutosaveLoads", loaded.Ok() ? std::string() : loaded.Error);
+    if (loaded.Ok())
+        player_.Check("AutosaveLoads", EncodeSaveFile(scratch) == EncodeSaveFile(Game())
+                                           ? std::string()
+                                           : "the autosave loads as another game");
 }
 
 // --- The market -------------------------------------------------------------------------------
