@@ -35,20 +35,6 @@ class NoScreens final : public EndOfDayScreens {
     void CompanyMustLeave(GameState&) override {}
 };
 
-class SilentView final : public CombatView {
-  public:
-    void SlideUnit(const BoardField&, int, int) override {}
-    void PlayHit(const BoardField&, const BoardField&, HitEffect, int, int) override {}
-    void PlayConversion(const BoardField&, const BoardField&) override {}
-    void PlayStrike(const BoardField&, int) override {}
-    void RedrawField(const BoardField&) override {}
-    void RedrawTarget(int) override {}
-    void RedrawClock() override {}
-    void ShowTurn(const std::string&) override {}
-    void ShowMessage(const std::string&) override {}
-    void ShowDialog(int) override {}
-};
-
 // "Hard Money" started, with stations in a few countries so that the day rolls attacks on them.
 struct StartedGame {
     SteadyChance Chance;
@@ -93,7 +79,7 @@ void BattleTurns(benchmark::State& state) {
     GameState& start = *started.Game;
     const int here = start.Player.CurrentCountry;
     auto game = std::make_unique<GameState>(start);
-    SilentView view;
+    SilentCombatView view;
     int64_t turns = 0;
     for (auto _ : state) {
         state.PauseTiming();

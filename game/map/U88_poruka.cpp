@@ -148,14 +148,8 @@ void TF_poruka::BT3Click() {
 void TF_poruka::FormClose(CloseAction&) {
     GameState& game = Game();
     Tag = state_.Declined ? EncounterDeclined : EncounterFought;
-    if (state_.GroupLeaves && state_.Settled) {
-        state_.GroupLeaves = false;
-        const int group = game.Combat.GroupIndex;
-        DialogGroupWarning warning;
-        const int destination = MoveEnemyGroup(game, group, &warning);
-        game.EnemyGroups[group].Country = static_cast<uint8_t>(destination);
-    }
-    state_.Phase = EncounterPhase::Question;
+    DialogGroupWarning warning;
+    CloseEncounterDialog(game, state_, &warning);
 }
 
 void TF_poruka::ShowLines(const EncounterLines& lines) {

@@ -52,6 +52,12 @@ void ForEachCompanyCargoPlane(const GameState& game, Visit visit) {
     }
 }
 
+// A person who exists once and already serves the company cannot join it a second time.
+bool AlreadyInCompany(const CatalogRec& entry) {
+    return entry.Unique != 0 && (entry.Availability == AvailableInCompany ||
+                                 entry.Availability == AvailableInCompanyFromEnemy);
+}
+
 }  // namespace
 
 bool IsCargoPlane(const CatalogRec& entry) {
@@ -68,6 +74,7 @@ bool IsCargoPlaneId(const GameState& game, int id) {
 
 int AddCompanyUnit(GameState& game, int id, int marker, int location) {
     if (!IsDefinedEntry(game, id)) return 0;
+    if (marker != PlayerCharacterMarker && AlreadyInCompany(game.Entry(id))) return 0;
     const int slot =
         marker == PlayerCharacterMarker ? PlayerCharacterSlot : FirstFreeUnitSlot(game);
     if (marker != PlayerCharacterMarker && slot == 0) return 0;

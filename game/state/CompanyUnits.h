@@ -26,7 +26,8 @@ bool IsCargoPlaneId(const GameState& game, int id);
 
 // Makes a company unit of catalog entry `id` kept at `location` (0 = with the player) and returns
 // its record. Marker 100 makes the player's character in record 0. Returns 0 without changing
-// anything when the id names no entry or all 239 records are taken.
+// anything when the id names no entry, names a person who exists once and already serves the
+// company, or all 239 records are taken.
 int AddCompanyUnit(GameState& game, int id, int marker, int location);
 // Frees a company unit's record; a unique person goes back to the world (or to the enemy).
 void RemoveCompanyUnit(GameState& game, int slot);

@@ -9,6 +9,7 @@
 #include "game/combat/rules/CombatRecord.h"
 #include "game/missions/rules/ScenarioState.h"
 #include "game/state/Capacities.h"
+#include "game/state/CashLedger.h"
 #include "game/state/Catalog.h"
 #include "game/state/Country.h"
 #include "game/state/Random.h"
@@ -255,6 +256,7 @@ struct GameState {
     std::array<EventLogEntry, EventLogSize + 1> EventLog{};
     RandomState Random{};
     ScenarioState Scenario{};  // mission catalog, starting conflicts, the day's news and moves
+    CashLedger Ledger{};       // the cash changes since it was last cleared (not saved)
 
     // Never null: a plain GameState uses a fixed clock and a silent user interface.
     ClockAndChance* Clock;

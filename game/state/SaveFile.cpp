@@ -376,7 +376,7 @@ void CargoRecords(Io& io, Game& game) {
             const int number = 4 * record + k;
             auto& line = game.CargoHold[number];
             if (number == 0)
-                PackedField(io, 0, line, &CatalogRec::Id, {0, SavedCargoLines - 1});
+                PackedField(io, 0, line, &CatalogRec::Id, {0, CargoLotRoom});
             else
                 io.CargoLine(4 * k, game, line);
             PackedField(io, 4 * k + 1, line, &CatalogRec::Price);
@@ -495,7 +495,7 @@ void EventLogRecords(Io& io, Game& game) {
             auto& entry = game.EventLog[9 * record + k];
             io.Field(2 * k, entry.Kind);
             if (record == 0 && k == 0)
-                io.Field(1, entry.Value, Range{0, SavedEventEntries - 1});
+                io.Field(1, entry.Value, Range{0, EventLogRoom});
             else
                 io.Field(2 * k + 1, entry.Value);
         }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/state/BinaryIO.h"
+#include "game/state/Capacities.h"
 
 namespace marrowby {
 
@@ -19,11 +20,7 @@ struct GameState;
 inline constexpr size_t SaveRecordSize = 116;
 inline constexpr int SaveRecordSlots = 19;
 inline constexpr size_t SaveTextWidth = 18;
-inline constexpr int SavedUnitRecords = 240;                     // company units 0..239
-inline constexpr int SavedCargoRecords = 61;                     // four cargo lines each
-inline constexpr int SavedCargoLines = 4 * SavedCargoRecords;    // lines 0..243
-inline constexpr int SavedEventRecords = 51;                     // nine log entries each
-inline constexpr int SavedEventEntries = 9 * SavedEventRecords;  // entries 0..458
+inline constexpr int SavedUnitRecords = 240;  // company units 0..239
 
 // One record of the file: 19 whole numbers, two texts of up to 18 characters and two bytes.
 // A fresh record has every slot 0, both texts empty and both bytes 1.

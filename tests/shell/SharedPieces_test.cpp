@@ -84,11 +84,11 @@ TEST_F(SharedPieces, StatisticsOfACompanyUnitCompareItsStrengthWithTheCatalogs) 
 }
 
 TEST_F(SharedPieces, ARowHoldsTheUnitsOfItsPlaceInRecordOrderUpToItsLimit) {
-    const int agent = Id("Navy Seal");
+    const int tank = Id("Abrams M1A1");  // not a person who exists once: many can serve
     const int portugal = 12;
     std::vector<int> escort, station;
-    for (int i = 0; i < 25; ++i) escort.push_back(AddCompanyUnit(Game(), agent, 0, 0));
-    for (int i = 0; i < 18; ++i) station.push_back(AddCompanyUnit(Game(), agent, 0, portugal));
+    for (int i = 0; i < 25; ++i) escort.push_back(AddCompanyUnit(Game(), tank, 0, 0));
+    for (int i = 0; i < 18; ++i) station.push_back(AddCompanyUnit(Game(), tank, 0, portugal));
     escort.resize(EscortRowLimit);
     station.resize(StationRowLimit);
     EXPECT_EQ(UnitSlotsAt(0), escort);

@@ -139,6 +139,27 @@ TEST_F(CompanyUnitsTest, AUniquePersonMovesBetweenTheWorldTheCompanyAndTheEnemy)
     EXPECT_EQ(agent.Origin, 40) << "a person going back to the enemy stays where the enemy is";
 }
 
+// A person already in the company, hired (10) or won over from an enemy (11), cannot join it again,
+// whether bought, hired or converted in battle: nothing changes.
+TEST_F(CompanyUnitsTest, APersonWhoExistsOnceCannotJoinTheCompanyTwice) {
+    for (const uint8_t before : {AvailableFree, AvailableHeldByEnemy}) {
+        SCOPED_TRACE(int(before));
+        CatalogRec& agent = game->Entry(Agent);
+        agent.Availability = before;
+        const int first = AddCompanyUnit(*game, Agent, 0, 0);
+        ASSERT_NE(first, 0);
+        const int32_t freeCargo = game->Player.FreeCargo;
+        const uint8_t inCompany = agent.Availability;
+
+        EXPECT_EQ(AddCompanyUnit(*game, Agent, 0, 0), 0);
+        EXPECT_EQ(AddCompanyUnit(*game, Agent, 0, 7), 0) << "not at a station either";
+        EXPECT_EQ(game->CompanyUnits[first + 1].CatalogId, 0);
+        EXPECT_EQ(game->Player.FreeCargo, freeCargo);
+        EXPECT_EQ(agent.Availability, inCompany);
+        RemoveCompanyUnit(*game, first);
+    }
+}
+
 TEST_F(CompanyUnitsTest, ASecondCargoPlaneCountsWhereverItIs) {
     AddCompanyUnit(*game, BigPlane, 0, 0);
     EXPECT_FALSE(HasSecondCargoPlane(*game));

@@ -113,5 +113,15 @@ TEST_F(SavedPlayTest, TheAftermathOfADestroyedStationLoadsBack) {
     ExpectLoadsBack("after the station battle");
 }
 
+// A long mission destroys more enemy units than the event log of a saved game keeps: the log stops
+// at what a save holds, and the game still loads back.
+TEST_F(SavedPlayTest, ALongMissionsEventLogLoadsBack) {
+    StartMission(8);
+    for (int kill = 0; kill < EventLogSize + 10; ++kill)
+        LogEvent(*game, EventUnitDestroyed, testing::FirstEnemyId, SideComputer);
+    EXPECT_EQ(game->EventLog[0].Value, EventLogRoom);
+    ExpectLoadsBack("after hundreds of enemy units destroyed");
+}
+
 }  // namespace
 }  // namespace marrowby

@@ -233,7 +233,7 @@ void GainExperience(Battle& battle, BoardField& field, int outcome, int damage) 
 void LogEvent(GameState& game, int kind, int value, int owner) {
     if (kind == EventUnitDestroyed && owner == SidePlayer) return;
     EventLogEntry& header = game.EventLog[0];
-    if (header.Value >= EventLogSize) return;
+    if (header.Value >= EventLogRoom) return;
     header.Value += 1;
     game.EventLog[header.Value] = {static_cast<uint8_t>(kind), 0, static_cast<uint16_t>(value)};
 }

@@ -9,6 +9,7 @@
 #include "game/combat/rules/Battle.h"
 #include "game/combat/rules/Turns.h"
 #include "game/day/rules/EnemyGroups.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "game/state/GameCodes.h"
@@ -27,12 +28,22 @@ std::string StationNameAt(const GameState& game, int slot) {
     return IsStationSlot(slot) ? StationTypeName(game, game.Stations[slot].Type) : std::string();
 }
 
+// The units a destroyed station kept are lost with it: nothing is left to keep them.
+void LoseStationUnits(GameState& game, int slot) {
+    if (!IsStationSlot(slot) || game.Stations[slot].Type == 0) return;
+    const int country = game.Stations[slot].Country;
+    for (int unit = 1; unit <= MaxCompanyUnits; ++unit)
+        if (game.CompanyUnits[unit].CatalogId != 0 && game.CompanyUnits[unit].Location == country)
+            RemoveCompanyUnit(game, unit);
+}
+
 void PlayerTargetLost(Battle& battle) {
     GameState& game = battle.Game;
     const CombatRecord& combat = game.Combat;
     if (combat.StationBattle != 0) {
         battle.View.ShowMessage("Your " + CountryName(game, combat.Country) + " " +
                                 StationNameAt(game, combat.StationIndex) + "\n" + " is destroyed");
+        LoseStationUnits(game, combat.StationIndex);
         ClearStationLink(game, combat.StationIndex);
         return;
     }
@@ -44,7 +55,7 @@ void BankRobbed(Battle& battle) {
     GameState& game = battle.Game;
     const CombatRecord& combat = game.Combat;
     LogEvent(game, EventBankRobbed, combat.Country, SidePlayer);
-    game.Player.Cash += combat.Stake;
+    ChangeCash(game, combat.Stake, CashReason::BankRobbed);
     game.Player.CombatExitCode = CombatExit::MustLeave;
     if (IsCountry(game.Player.CurrentCountry)) {
         int8_t& status = game.Country(game.Player.CurrentCountry).CompanyStatus;
@@ -175,7 +186,7 @@ void PostBattleCapacityCheck(Battle& battle) {
                     StationNameAt(game, combat.StationIndex) + "\n";
         text += "Unit sold for " + FormatMoney(entry.Price);
         battle.View.ShowMessage(text);
-        game.Player.Cash += entry.Price;
+        ChangeCash(game, entry.Price, CashReason::SurplusSold);
     }
     battle.JoinedSlots.clear();
 }

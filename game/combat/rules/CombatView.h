@@ -44,4 +44,19 @@ class CombatView {
     virtual void ShowDialog(int code) = 0;
 };
 
+// A battle nobody watches: benchmarks and headless play.
+class SilentCombatView final : public CombatView {
+  public:
+    void SlideUnit(const BoardField&, int, int) override {}
+    void PlayHit(const BoardField&, const BoardField&, HitEffect, int, int) override {}
+    void PlayConversion(const BoardField&, const BoardField&) override {}
+    void PlayStrike(const BoardField&, int) override {}
+    void RedrawField(const BoardField&) override {}
+    void RedrawTarget(int) override {}
+    void RedrawClock() override {}
+    void ShowTurn(const std::string&) override {}
+    void ShowMessage(const std::string&) override {}
+    void ShowDialog(int) override {}
+};
+
 }  // namespace marrowby

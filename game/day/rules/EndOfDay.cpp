@@ -5,6 +5,7 @@
 #include "game/combat/rules/ComputerForces.h"
 #include "game/day/rules/EnemyGroups.h"
 #include "game/day/rules/WorldPolitics.h"
+#include "game/state/CashLedger.h"
 #include "game/state/Country.h"
 #include "game/state/GameCodes.h"
 #include "game/state/GameState.h"
@@ -97,7 +98,7 @@ int32_t CreditStationProfit(GameState& game, int days) {
     const int32_t sum = DailyStationProfit(game);
     if (sum <= 0 || days <= 0) return 0;
     const int32_t credit = sum * days;
-    game.Player.Cash += credit;
+    ChangeCash(game, credit, CashReason::StationProfit);
     return credit;
 }
 

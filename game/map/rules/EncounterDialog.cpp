@@ -4,6 +4,8 @@
 
 #include "game/combat/rules/BattleTitles.h"
 #include "game/combat/rules/EncounterTable.h"
+#include "game/day/rules/EnemyGroups.h"
+#include "game/state/CashLedger.h"
 #include "game/state/Country.h"
 #include "game/state/Format.h"
 #include "game/state/GameCodes.h"
@@ -193,9 +195,19 @@ void SettleDecline(GameState& game, EncounterDialogState& state) {
     state.Settled = true;
     const EncounterChoice choice = BattleChoice(game);
     // Cash may go below zero: the tax is owed whatever the company holds.
-    if (choice.PaysStake) game.Player.Cash -= game.Combat.Stake;
+    if (choice.PaysStake) ChangeCash(game, -int64_t(game.Combat.Stake), CashReason::EncounterPaid);
     state.GroupLeaves = choice.GroupLeaves;
     game.Player.CombatExitCode = choice.ExitCode;
+}
+
+void CloseEncounterDialog(GameState& game, EncounterDialogState& state, GroupWarningUi* warnings) {
+    if (state.GroupLeaves && state.Settled) {
+        state.GroupLeaves = false;
+        const int group = game.Combat.GroupIndex;
+        const int destination = MoveEnemyGroup(game, group, warnings);
+        game.EnemyGroups[group].Country = static_cast<uint8_t>(destination);
+    }
+    state.Phase = EncounterPhase::Question;
 }
 
 std::string NoUnitsQuestion(const GameState& game) {

@@ -8,6 +8,7 @@
 
 namespace marrowby {
 
+class GroupWarningUi;
 struct GameState;
 
 // The dialog's five lines.
@@ -46,6 +47,9 @@ EncounterLines DeclinedLines(const GameState& game);
 // money, sets CombatExitCode and notes whether the enemy group goes away. Later calls change
 // nothing.
 void SettleDecline(GameState& game, EncounterDialogState& state);
+// The dialog closes: an enemy group let go by a settled decline moves on to another country (a
+// station that sees it coming warns through `warnings`), and the dialog is ready to ask again.
+void CloseEncounterDialog(GameState& game, EncounterDialogState& state, GroupWarningUi* warnings);
 
 // The warning when the player chooses to fight with no unit to deploy.
 std::string NoUnitsQuestion(const GameState& game);

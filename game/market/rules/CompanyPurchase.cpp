@@ -5,6 +5,7 @@
 
 #include "game/market/rules/GoodsLists.h"
 #include "game/market/rules/Market.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/GameState.h"
 #include "game/state/Places.h"
@@ -41,7 +42,7 @@ CompanyPurchaseResult BuyForCompany(GameState& game, int line) {
     const int slot = AddCompanyUnit(game, row.Id, 0, 0);
     if (slot == 0) return Refuse<CompanyPurchaseResult>(std::string(CompanyFullText));
 
-    game.Player.Cash -= row.Price;
+    ChangeCash(game, -int64_t(row.Price), CashReason::UnitBought);
     game.CompanyUnits[slot].Value = row.Price;
     if (row.Quantity > 0) --row.Quantity;
     TakeFromFirstLineWithId(game.MarketOffer, row.Id, 1);

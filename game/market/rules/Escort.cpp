@@ -5,6 +5,7 @@
 
 #include "game/market/rules/CompanyPurchase.h"
 #include "game/market/rules/MarketTrade.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "game/state/GameCodes.h"
@@ -75,7 +76,7 @@ RepairResult RepairUnit(GameState& game, int slot) {
         return Refuse<RepairResult>(std::string(NotEnoughMoneyForRepairText));
     CompanyUnitRec& unit = game.CompanyUnits[slot];
     unit.Strength = game.Entry(unit.CatalogId).Strength;
-    game.Player.Cash -= cost;
+    ChangeCash(game, -int64_t(cost), CashReason::UnitRepaired);
     auto result = Applied<RepairResult>();
     result.Cost = cost;
     return result;
@@ -107,7 +108,7 @@ UnitSaleResult CheckUnitSale(const GameState& game, int slot) {
 UnitSaleResult SellUnit(GameState& game, int slot) {
     UnitSaleResult result = CheckUnitSale(game, slot);
     if (!result.Done()) return result;
-    game.Player.Cash += result.Price;
+    ChangeCash(game, result.Price, CashReason::UnitSold);
     RemoveCompanyUnit(game, slot);
     CheckMission(game, 0, false);
     result.MissionWon = game.Player.MissionResult == 1;

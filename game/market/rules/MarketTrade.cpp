@@ -6,6 +6,7 @@
 
 #include "game/market/rules/GoodsLists.h"
 #include "game/market/rules/Market.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/Format.h"
 #include "game/state/GameState.h"
@@ -82,7 +83,7 @@ SellGoodsResult Sell(GameState& game, int lotLine, int count, bool wholeLot, int
 
     auto result = Applied<SellGoodsResult>();
     const int32_t profitBefore = CompanyProfit(game);
-    game.Player.Cash += static_cast<int32_t>(gain);
+    ChangeCash(game, gain, CashReason::GoodsSold);
     UpdateCargoForUnit(game, 1, lot.Id, false, false, count);
     ReturnToMarket(game, lot, count, viewGroup, result);
     game.CargoHold[lotLine].Quantity -= static_cast<uint8_t>(count);
@@ -115,10 +116,10 @@ BuyGoodsResult BuyGoods(GameState& game, int line, int count) {
     const int lot = MatchingLot(game, offer);
     if (lot != 0 && !PiecesFit(game.CargoHold[lot].Quantity, count))
         return Refuse<BuyGoodsResult>(std::string(CargoLotFullText));
-    if (lot == 0 && IsListFull(game.CargoHold))
+    if (lot == 0 && ListCount(game.CargoHold) >= CargoLotRoom)
         return Refuse<BuyGoodsResult>(std::string(CargoHoldFullText));
 
-    game.Player.Cash -= static_cast<int32_t>(cost);
+    ChangeCash(game, -cost, CashReason::GoodsBought);
     UpdateCargoForUnit(game, -1, offer.Id, false, false, count);
     game.MarketView[line].Quantity -= static_cast<uint8_t>(count);
     TakeFromFirstLineWithId(game.MarketOffer, offer.Id, count);

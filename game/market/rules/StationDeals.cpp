@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/market/rules/CompanyPurchase.h"
+#include "game/state/CashLedger.h"
 #include "game/state/CompanyUnits.h"
 #include "game/state/GameState.h"
 #include "game/state/MissionCheck.h"
@@ -51,7 +52,7 @@ StationPurchaseResult BuyStation(GameState& game, int type) {
     if (!CreateStation(game, here, type, false))
         return Refuse<StationPurchaseResult>(std::string(StationsFullText));
 
-    game.Player.Cash -= cost;
+    ChangeCash(game, -int64_t(cost), CashReason::StationBought);
     auto result = Applied<StationPurchaseResult>();
     result.Paid = cost;
     CheckMission(game, 0, false);

@@ -153,11 +153,11 @@ TEST_P(TenTurnsTest, AfterTenTurnsTheBattleEndsAndADefensiveGroupLeaves) {
 
 INSTANTIATE_TEST_SUITE_P(CharacterStrength, TenTurnsTest, ::testing::Values(5, 0));
 
-TEST_F(BattleTest, AnArmyThatReachesAStationDestroysIt) {
+TEST_F(BattleTest, AnArmyThatReachesAStationDestroysItWithTheUnitsItKept) {
     ASSERT_TRUE(CreateStation(*game, Homeland, 3, true));
     const int station = game->Country(Homeland).StationSlot;
-    Hire(CommandoId, 5, Homeland);  // kept at the station
-    Hire(CommandoId, 5, 0);         // travelling with the player: not in this fight
+    const int kept = Hire(CommandoId, 5, Homeland);  // kept at the station, left undeployed
+    const int escort = Hire(CommandoId, 5, 0);  // travelling with the player: not in this fight
     SetEnemyStrength(30);
     ASSERT_EQ(GenerateAttack(*game, 203, Homeland, Homeland), 203 & 0xFF);
     EXPECT_EQ(game->Combat.StationBattle, 1);
@@ -173,6 +173,9 @@ TEST_F(BattleTest, AnArmyThatReachesAStationDestroysIt) {
     EXPECT_TRUE(Contains(view.Messages, "Your Homeland Depot\n is destroyed"));
     EXPECT_EQ(game->Country(Homeland).StationSlot, 0);
     EXPECT_EQ(game->Stations[station].Type, 0);
+    EXPECT_EQ(game->CompanyUnits[kept].CatalogId, 0)
+        << "a unit kept by a destroyed station is lost";
+    EXPECT_EQ(game->CompanyUnits[escort].CatalogId, CommandoId);
     EXPECT_FALSE(Contains(view.Messages, "You are dead."));
     EXPECT_EQ(game->Player.MissionResult, 0);
 }

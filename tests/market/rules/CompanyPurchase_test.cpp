@@ -126,7 +126,7 @@ TEST_F(CompanyPurchaseTest, PurchasesAreRefusedInTheirOrder) {
 
 TEST_F(CompanyPurchaseTest, AFullCompanyTakesNoMoreUnits) {
     for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
-        ASSERT_NE(AddCompanyUnit(*game, Lawyer, 0, testing::Portugal), 0);
+        ASSERT_NE(AddCompanyUnit(*game, Tank, 0, testing::Portugal), 0);
     game->Player.FreeCargo = 50000;
     const CompanyPurchaseResult result = BuyForCompany(*game, Line(Tank));
     EXPECT_EQ(result.Refusal, CompanyFullText);

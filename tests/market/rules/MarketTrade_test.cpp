@@ -137,8 +137,10 @@ TEST_F(MarketTradeTest, ALotNeverHoldsMoreThan255Pieces) {
     EXPECT_EQ(game->CargoHold[1].Quantity, 254);
 }
 
+// The hold is full at the lots a saved game keeps, short of the list's own 250 lines: a fuller hold
+// would be saved cut short and refused when loaded.
 TEST_F(MarketTradeTest, AFullHoldTakesNoNewLotButStillFillsAnOpenOne) {
-    for (int line = 1; line <= ListSize - 1; ++line) Carry(Mortar, 1, line, line);
+    for (int line = 1; line <= CargoLotRoom; ++line) Carry(Mortar, 1, line, line);
     game->Player.FreeCargo = 10000;
     SetStock(Mortar, 10);
     SetPrice(Mortar, 7);
@@ -146,7 +148,7 @@ TEST_F(MarketTradeTest, AFullHoldTakesNoNewLotButStillFillsAnOpenOne) {
     const BuyGoodsResult joined = BuyGoods(*game, ViewLine(Mortar), 1);
     EXPECT_TRUE(joined.Done());
     EXPECT_EQ(joined.Lot, 7);
-    EXPECT_EQ(ListCount(game->CargoHold), ListSize - 1);
+    EXPECT_EQ(ListCount(game->CargoHold), CargoLotRoom);
 }
 
 TEST_F(MarketTradeTest, SellingPaysTheOfferAndReturnsTheGoodsToTheMarket) {
