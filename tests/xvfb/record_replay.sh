@@ -60,6 +60,10 @@ for _ in $(seq 100); do
 done
 [ -s "$ROOT/display" ] || { echo "skipped: no X server could start ($(tail -1 "$ROOT/xvfb.log"))"; exit $SKIP; }
 export DISPLAY=":$(head -1 "$ROOT/display")" SDL_AUDIODRIVER=dummy
+# No session bus here: SDL would have libdbus start one for the X display by forking while the
+# game's loading threads run, and a child forked under the sanitizers can hang on their locks.
+# A bus that cannot be reached is refused at once, and the game goes on without it.
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$ROOT/no-session-bus"
 unset SDL_VIDEODRIVER
 
 "$ROOT/record/Qlan" --record "$ROOT/rec.script" --skip-intro >"$ROOT/record.log" 2>&1 &
@@ -212,7 +216,7 @@ grep -q '^# clock: [0-9]*$' "$ROOT/rec.script" || fail "the script names no cloc
 grep -q '^# intro: skipped$' "$ROOT/rec.script" || fail "the script does not skip the intro"
 
 # The replay: headless, in the other copy, with nothing but the script.
-(cd "$ROOT" && SDL_VIDEODRIVER=dummy "$ROOT/replay/Qlan" --headless --script "$ROOT/rec.script" \
+(cd "$ROOT" && env -u DISPLAY SDL_VIDEODRIVER=dummy "$ROOT/replay/Qlan" --headless --script "$ROOT/rec.script" \
     >"$ROOT/replay.log" 2>&1) || fail "the replay failed: $(tail -3 "$ROOT/replay.log")"
 [ -s "$ROOT/replay/$SAVE" ] || fail "the replay saved nothing"
 cmp "$ROOT/record/$SAVE" "$ROOT/replay/$SAVE" || fail "the replayed save differs from the recorded one"
