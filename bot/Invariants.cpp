@@ -49,14 +49,6 @@ int64_t GoodsWeight(const GameState& game) {
     return weight;
 }
 
-int UnitsAtStation(const GameState& game, int country) {
-    int count = 0;
-    for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
-        if (game.CompanyUnits[slot].CatalogId != 0 && game.CompanyUnits[slot].Location == country)
-            ++count;
-    return count;
-}
-
 }  // namespace
 
 std::string CashMatchesLedger(const GameState& game, int32_t cashBefore) {
@@ -166,7 +158,7 @@ std::string StationsWithinCapacity(const GameState& game) {
     for (int slot = 1; slot <= MaxStations; ++slot) {
         const StationRec& station = game.Stations[slot];
         if (station.Type == 0 || station.Type > StationTypeCount) continue;
-        const int kept = UnitsAtStation(game, station.Country);
+        const int kept = CountCompanyUnitsAt(game, station.Country);
         const int capacity = game.StationTypes[station.Type].Capacity;
         if (kept > capacity)
             return Text("station ", slot, " in country ", int(station.Country), " keeps ", kept,

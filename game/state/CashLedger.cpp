@@ -1,6 +1,8 @@
 // The company's cash changes and the ledger that keeps them.
 #include "game/state/CashLedger.h"
 
+#include <iterator>
+
 #include "game/state/GameState.h"
 
 namespace marrowby {
@@ -15,29 +17,15 @@ void ChangeCash(GameState& game, int64_t amount, CashReason reason) {
 }
 
 std::string_view CashReasonName(CashReason reason) {
-    switch (reason) {
-        case CashReason::GoodsBought:
-            return "goods bought";
-        case CashReason::GoodsSold:
-            return "goods sold";
-        case CashReason::UnitBought:
-            return "unit bought";
-        case CashReason::UnitSold:
-            return "unit sold";
-        case CashReason::UnitRepaired:
-            return "unit repaired";
-        case CashReason::StationBought:
-            return "station bought";
-        case CashReason::StationProfit:
-            return "station profit";
-        case CashReason::EncounterPaid:
-            return "paid to avoid a battle";
-        case CashReason::BankRobbed:
-            return "bank robbed";
-        case CashReason::SurplusSold:
-            return "surplus unit sold";
-    }
-    return "unknown";
+    // In the order of CashReason.
+    static constexpr std::string_view Names[] = {
+        "goods bought",  "goods sold",        "unit bought",    "unit sold",
+        "unit repaired", "station bought",    "station profit", "paid to avoid a battle",
+        "bank robbed",   "surplus unit sold",
+    };
+    static_assert(std::size(Names) == size_t(CashReason::SurplusSold) + 1);
+    const size_t index = size_t(reason);
+    return index < std::size(Names) ? Names[index] : "unknown";
 }
 
 }  // namespace marrowby

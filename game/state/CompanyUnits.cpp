@@ -142,4 +142,12 @@ bool HasSecondCargoPlane(const GameState& game) {
     return planes >= 2;
 }
 
+int CountCompanyUnitsAt(const GameState& game, int location) {
+    int count = 0;
+    for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
+        if (game.CompanyUnits[slot].CatalogId != 0 && game.CompanyUnits[slot].Location == location)
+            ++count;
+    return count;
+}
+
 }  // namespace marrowby

@@ -93,14 +93,6 @@ bool IsAgainstGroup(const CombatRecord& combat) {
 
 // --- Room for the units --------------------------------------------------------------------
 
-int UnitsAt(const GameState& game, int location) {
-    int count = 0;
-    for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
-        if (game.CompanyUnits[slot].CatalogId != 0 && game.CompanyUnits[slot].Location == location)
-            ++count;
-    return count;
-}
-
 // Whether selling the unit gives the convoy room back: aircraft that fly themselves take none.
 bool TakesCargoRoom(const GameState& game, int slot) {
     const CompanyUnitRec& unit = game.CompanyUnits[slot];
@@ -141,7 +133,7 @@ std::vector<SoldUnit> SellSurplus(Battle& battle) {
             return game.CompanyUnits[slot].CatalogId != 0 &&
                    game.CompanyUnits[slot].Location == location;
         };
-        while (UnitsAt(game, location) > capacity) {
+        while (CountCompanyUnitsAt(game, location) > capacity) {
             const int slot = UnitToSell(battle.JoinedSlots, atStation);
             if (slot == 0) break;
             sell(slot);
