@@ -43,7 +43,7 @@ MouseButton ButtonOf(uint8_t button) {
 }  // namespace
 
 Application::Application(const ApplicationOptions& options)
-    : options_(options), screen_(ScreenWidth, ScreenHeight, Colors::Black) {
+    : options_(options) {
     if (options_.Headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -156,18 +156,27 @@ void Application::AnswerWindowManager() {
     bool shown = false;
     while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) > 0)
         shown = true;
-    if (shown && display_) display_->Present(screen_);
+    if (shown && display_) display_->PresentAgain();
+}
+
+Bitmap& Application::SizedScreen() const {
+    if (!screenSized_) screenSized_ = screen_.SetSize(ScreenWidth, ScreenHeight, Colors::Black);
+    return screen_;
 }
 
 void Application::Compose() {
-    SDL_FillRect(screen_.Surface(), nullptr, Colors::Black.ToPixel());
+    ComposeOnto(SizedScreen());
+}
+
+void Application::ComposeOnto(Bitmap& screen) {
+    SDL_FillRect(screen.Surface(), nullptr, Colors::Black.ToPixel());
     for (Form* form : shown_) {
-        form->ComposeOnto(screen_);
-        form->ComposeOverlays(screen_);
+        form->ComposeOnto(screen);
+        form->ComposeOverlays(screen);
     }
     if (Control* hinted = input_->HintControl();
         hinted && clock_->TickCount() >= input_->HintDue()) {
-        Canvas canvas(screen_);
+        Canvas canvas(screen);
         canvas.Font = Font{};
         canvas.Font.Name = "MS Sans Serif";
         int width = canvas.TextWidth(hinted->Hint) + 8,
@@ -186,15 +195,14 @@ void Application::Compose() {
 void Application::Present() {
     dirty_ = false;
     if (!display_) return;  // headless: the screen is put together only for screenshots
-    Compose();
-    display_->Present(screen_);
+    display_->Present([this](Bitmap& frame) { ComposeOnto(frame); });
     display_->SetCursor(input_->Cursor());
 }
 
 bool Application::SaveScreenshot(const std::string& file, std::string* error) {
     Compose();
     // The picture is written without its alpha: the screen itself is written, not a copy.
-    return WritePng(screen_, file, error);
+    return WritePng(SizedScreen(), file, error);
 }
 
 uint64_t Application::NextTimerDue() const {

@@ -69,8 +69,9 @@ class Application {
     void Delay(int ms);
     // Puts the forms together on the logical screen and shows it in the window.
     void Present();
-    // The logical screen as last put together (Present or Compose).
-    const Bitmap& Screen() const { return screen_; }
+    // The logical screen as last put together by Compose (Present draws straight into the
+    // window).
+    const Bitmap& Screen() const { return SizedScreen(); }
     void Compose();
     bool SaveScreenshot(const std::string& file, std::string* error);
 
@@ -118,7 +119,12 @@ class Application {
     Clock* clock_ = nullptr;
     std::unique_ptr<Display> display_;
     std::unique_ptr<InputRouter> input_;
-    Bitmap screen_;
+    // The screen is put together straight into the window's frame when presented; this copy,
+    // made at the first Compose, serves screenshots and headless runs.
+    Bitmap& SizedScreen() const;
+    void ComposeOnto(Bitmap& screen);
+    mutable Bitmap screen_;
+    mutable bool screenSized_ = false;
     std::vector<Form*> shown_;
     Form* mainForm_ = nullptr;
     Form* activeForm_ = nullptr;

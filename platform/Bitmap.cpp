@@ -2,20 +2,67 @@
 #include "platform/Bitmap.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <mutex>
 
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "platform/WorkAhead.h"
 
 namespace marrowby {
 
 namespace {
+SDL_Surface* MakeSurface(int width, int height) {
+    return SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 0), std::max(height, 0), 32,
+                                          SDL_PIXELFORMAT_ARGB8888);
+}
+
 SDL_Surface* NewSurface(int width, int height, Color fill) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(
-        0, std::max(width, 0), std::max(height, 0), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = MakeSurface(width, height);
     if (surface) SDL_FillRect(surface, nullptr, fill.ToPixel());
     return surface;
 }
+
+// Pixel memory asked for ahead and not yet taken, by its width and height.
+struct MemoriesAhead {
+    std::mutex Lock;
+    std::multimap<std::pair<int, int>, Ahead<SDL_Surface*>> Pending;
+
+    // Memory made but never taken is given back at the end.
+    ~MemoriesAhead() {
+        for (auto& [size, memory] : Pending)
+            if (std::optional<SDL_Surface*> made = memory.Cancel()) SDL_FreeSurface(*made);
+    }
+};
+
+MemoriesAhead& Memories() {
+    static MemoriesAhead memories;
+    return memories;
+}
+
+// The memory asked for ahead for this size (made here if the work has not come to it yet), or
+// null when none was asked for.
+SDL_Surface* TakeMemoryAhead(int width, int height) {
+    Ahead<SDL_Surface*> memory;
+    {
+        MemoriesAhead& memories = Memories();
+        std::lock_guard<std::mutex> guard(memories.Lock);
+        auto found = memories.Pending.find({width, height});
+        if (found == memories.Pending.end()) return nullptr;
+        memory = std::move(found->second);
+        memories.Pending.erase(found);
+    }
+    return memory.Take();
+}
 }  // namespace
+
+void MakeBitmapMemoryAhead(int width, int height) {
+    MemoriesAhead& memories = Memories();
+    std::lock_guard<std::mutex> guard(memories.Lock);
+    memories.Pending.emplace(std::make_pair(width, height),
+                             Ahead<SDL_Surface*>([=] { return MakeSurface(width, height); }));
+}
 
 Bitmap::Bitmap() : surface_(NewSurface(0, 0, Colors::White)) {}
 
@@ -123,7 +170,11 @@ void Bitmap::DecodeDeferred() const {
 }
 
 bool Bitmap::SetSize(int width, int height, Color fill) {
-    SDL_Surface* fresh = NewSurface(width, height, fill);
+    SDL_Surface* fresh = TakeMemoryAhead(width, height);
+    if (fresh)
+        SDL_FillRect(fresh, nullptr, fill.ToPixel());
+    else
+        fresh = NewSurface(width, height, fill);
     if (!fresh) return false;
     deferred_.reset();
     sourceFile_.clear();

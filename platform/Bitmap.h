@@ -44,7 +44,8 @@ class Bitmap {
     // bitmap shows does not change, as when a JPEG is decoded on the first look.
     void ForgetPixels() const;
     // Changes the size; the content is cleared to `fill`. When the memory cannot be had the
-    // bitmap keeps its old size and content and false is returned.
+    // bitmap keeps its old size and content and false is returned. Takes the memory made ahead
+    // for this size (MakeBitmapMemoryAhead) when there is some.
     bool SetSize(int width, int height, Color fill = Colors::White);
 
     int Width() const {
@@ -100,5 +101,10 @@ class Bitmap {
     std::optional<Color> transparentColor_;
     std::unique_ptr<Canvas> canvas_;
 };
+
+// Queues making the pixel memory of a bitmap of this size as work done ahead; the next SetSize
+// to this size takes it. The first touch of every page of a fresh screen-sized buffer costs
+// about as much as painting a screen; the other core pays it while the program starts.
+void MakeBitmapMemoryAhead(int width, int height);
 
 }  // namespace marrowby

@@ -14,18 +14,18 @@ namespace {
 constexpr size_t FileHeader = 14;
 constexpr size_t InfoHeader = 40;  // the header of every BMP since the first Windows ones
 
-int32_t LittleEndian32(const std::vector<uint8_t>& bytes, size_t at) {
+int32_t LittleEndian32(std::span<const uint8_t> bytes, size_t at) {
     return static_cast<int32_t>(uint32_t(bytes[at]) | uint32_t(bytes[at + 1]) << 8 |
                                 uint32_t(bytes[at + 2]) << 16 | uint32_t(bytes[at + 3]) << 24);
 }
 
-int LittleEndian16(const std::vector<uint8_t>& bytes, size_t at) {
+int LittleEndian16(std::span<const uint8_t> bytes, size_t at) {
     return bytes[at] | bytes[at + 1] << 8;
 }
 
 // The size the header states: the old 12-byte header keeps 16-bit sizes, every later one 32-bit
 // sizes (a negative height only means the rows run top down).
-std::string CheckStatedSize(const std::vector<uint8_t>& bytes) {
+std::string CheckStatedSize(std::span<const uint8_t> bytes) {
     if (bytes.size() < FileHeader + 4) return "broken BMP: no picture header";
     const int32_t headerSize = LittleEndian32(bytes, FileHeader);
     if (headerSize == 12 && bytes.size() >= FileHeader + 8)
@@ -44,7 +44,7 @@ struct PlainBmpLayout {
 
 // The layout when the file is an uncompressed 24-bit BMP whose header and length hold together,
 // so that reading its rows cannot fail.
-std::optional<PlainBmpLayout> PlainBmp(const std::vector<uint8_t>& bytes) {
+std::optional<PlainBmpLayout> PlainBmp(std::span<const uint8_t> bytes) {
     if (bytes.size() < FileHeader + InfoHeader || bytes[0] != 'B' || bytes[1] != 'M') return {};
     const int32_t headerSize = LittleEndian32(bytes, FileHeader);
     const int32_t width = LittleEndian32(bytes, 18), height = LittleEndian32(bytes, 22);
@@ -65,7 +65,7 @@ std::optional<PlainBmpLayout> PlainBmp(const std::vector<uint8_t>& bytes) {
     return layout;
 }
 
-std::string DecodePlainBmp(const std::vector<uint8_t>& bytes, const PlainBmpLayout& layout,
+std::string DecodePlainBmp(std::span<const uint8_t> bytes, const PlainBmpLayout& layout,
                            Bitmap& out) {
     Bitmap decoded(layout.Width, layout.Height, Colors::Black);
     if (decoded.Width() != layout.Width) return "not enough memory for the picture";
@@ -83,11 +83,11 @@ std::string DecodePlainBmp(const std::vector<uint8_t>& bytes, const PlainBmpLayo
 
 }  // namespace
 
-bool IsPlainBmp(const std::vector<uint8_t>& bytes) {
+bool IsPlainBmp(std::span<const uint8_t> bytes) {
     return PlainBmp(bytes).has_value();
 }
 
-std::string DecodeBmp(const std::vector<uint8_t>& bytes, Bitmap& out) {
+std::string DecodeBmp(std::span<const uint8_t> bytes, Bitmap& out) {
     if (std::string refused = CheckStatedSize(bytes); !refused.empty()) return refused;
     if (std::optional<PlainBmpLayout> layout = PlainBmp(bytes))
         return DecodePlainBmp(bytes, *layout, out);

@@ -1,4 +1,4 @@
-// Canvas text through SDL_ttf, blended onto the canvas; rendered texts are kept for reuse.
+// Canvas text through the text library (SDL_ttf), blended onto the canvas; rendered texts are kept for reuse.
 #include <SDL_ttf.h>
 
 #include <algorithm>
@@ -8,6 +8,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/FontLibrary.h"
+#include "platform/TextLibrary.h"
 
 namespace marrowby {
 
@@ -56,7 +57,7 @@ class TextStore {
         auto [place, added] = widths_.try_emplace(TextKey{font, 0, text}, 0);
         if (added) {
             int height = 0;
-            TTF_SizeUTF8(font, text.c_str(), &place->second, &height);
+            TextLibrary()->SizeUTF8(font, text.c_str(), &place->second, &height);
         }
         return place->second;
     }
@@ -82,7 +83,7 @@ class TextStore {
     static RenderedText Render(TTF_Font* font, Color color, const std::string& text) {
         RenderedText result;
         SDL_Color sdlColor{color.R, color.G, color.B, 255};
-        SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, text.c_str(), sdlColor);
+        SDL_Surface* rendered = TextLibrary()->RenderUTF8Blended(font, text.c_str(), sdlColor);
         if (!rendered) return result;
         SDL_Surface* pixels = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(rendered);
@@ -120,7 +121,7 @@ int Canvas::TextWidth(std::string_view text) {
 
 int Canvas::TextHeight(std::string_view) {
     TTF_Font* font = OpenFont(Font);
-    return font ? TTF_FontHeight(font) : 0;
+    return font ? TextLibrary()->FontHeight(font) : 0;
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
@@ -134,7 +135,7 @@ void Canvas::TextRect(const Rect& area, int x, int y, std::string_view text) {
     if (!font || copy.empty()) return;
     const Rect savedClip = clip_;
     clip_ = clip_.Intersect(area.Offset(origin_.X, origin_.Y));
-    int width = Texts().Width(font, copy), height = TTF_FontHeight(font);
+    int width = Texts().Width(font, copy), height = TextLibrary()->FontHeight(font);
     if (Brush.Style == BrushStyle::Solid) FillRect(Rect::FromSize(x, y, width, height));
     const RenderedText& rendered = Texts().Rendered(font, Font.Color, copy);
     // Only the part of the text inside the clip is blended, a row at a time.

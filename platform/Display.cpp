@@ -49,9 +49,23 @@ Rect Display::Viewport() const {
                           scaledHeight);
 }
 
-void Display::Present(const Bitmap& screen) {
+void Display::Present(const std::function<void(Bitmap&)>& draw) {
     if (!Ok()) return;
-    SDL_UpdateTexture(texture_, nullptr, screen.Surface()->pixels, screen.Surface()->pitch);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    {
+        // The frame's own pixels, drawn on in place: no copy of the screen is kept beside them.
+        Bitmap frame(SDL_CreateRGBSurfaceWithFormatFrom(pixels, logicalWidth_, logicalHeight_, 32,
+                                                        pitch, SDL_PIXELFORMAT_ARGB8888));
+        if (frame.Width() == logicalWidth_ && frame.Height() == logicalHeight_) draw(frame);
+    }
+    SDL_UnlockTexture(texture_);
+    PresentAgain();
+}
+
+void Display::PresentAgain() {
+    if (!Ok()) return;
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     Rect view = Viewport();

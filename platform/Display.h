@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/Bitmap.h"
@@ -18,7 +19,11 @@ class Display {
     ~Display();
     bool Ok() const { return window_ && renderer_ && texture_; }
 
-    void Present(const Bitmap& screen);
+    // Shows the logical screen that `draw` puts together, whole, straight into the window's
+    // frame.
+    void Present(const std::function<void(Bitmap&)>& draw);
+    // Shows the last screen presented again (the window was uncovered or resized).
+    void PresentAgain();
     void ToggleFullscreen();
     void Minimize();
     void SetCursor(CursorKind kind);

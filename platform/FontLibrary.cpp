@@ -1,5 +1,4 @@
-// Font lookup (the free fonts' known files first, then fontconfig) and a cache of opened
-// SDL_ttf fonts.
+// Font lookup (the free fonts' known files first, then fontconfig) and a store of opened fonts.
 #include "platform/FontLibrary.h"
 
 #include <fontconfig/fontconfig.h>
@@ -7,8 +6,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <tuple>
+
+#include "platform/LoadedLibrary.h"
+#include "platform/TextLibrary.h"
+#include "platform/WorkAhead.h"
+
+#ifndef MARROWBY_FONTCONFIG_LIBRARY
+#define MARROWBY_FONTCONFIG_LIBRARY "libfontconfig.so.1"
+#endif
 
 namespace marrowby {
 
@@ -39,34 +47,139 @@ std::string KnownFontFile(const std::string& family, bool bold, bool italic) {
     std::string file = KnownFontFolder + name;
     return access(file.c_str(), R_OK) == 0 ? file : std::string();
 }
-}  // namespace
 
-std::string FontconfigFileFor(const std::string& family, bool bold, bool italic) {
-    if (!FcInit()) return {};
-    FcPattern* pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
-    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    std::string file;
-    FcChar8* path = nullptr;
-    if (match && FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
-        file = reinterpret_cast<const char*>(path);
-    }
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
+// fontconfig, loaded when a font is not where the free fonts' package puts it: linked, it would
+// bring FreeType and its libraries into every start.
+struct Fontconfig {
+    decltype(&FcInit) Init = nullptr;
+    decltype(&FcPatternCreate) PatternCreate = nullptr;
+    decltype(&FcPatternAddString) PatternAddString = nullptr;
+    decltype(&FcPatternAddInteger) PatternAddInteger = nullptr;
+    decltype(&FcPatternAddBool) PatternAddBool = nullptr;
+    decltype(&FcConfigSubstitute) ConfigSubstitute = nullptr;
+    decltype(&FcDefaultSubstitute) DefaultSubstitute = nullptr;
+    decltype(&FcFontMatch) FontMatch = nullptr;
+    decltype(&FcPatternGetString) PatternGetString = nullptr;
+    decltype(&FcPatternDestroy) PatternDestroy = nullptr;
+};
+
+bool FindFontconfig(void* library, Fontconfig& fc) {
+    return FindFunction(library, "FcInit", fc.Init) &&
+           FindFunction(library, "FcPatternCreate", fc.PatternCreate) &&
+           FindFunction(library, "FcPatternAddString", fc.PatternAddString) &&
+           FindFunction(library, "FcPatternAddInteger", fc.PatternAddInteger) &&
+           FindFunction(library, "FcPatternAddBool", fc.PatternAddBool) &&
+           FindFunction(library, "FcConfigSubstitute", fc.ConfigSubstitute) &&
+           FindFunction(library, "FcDefaultSubstitute", fc.DefaultSubstitute) &&
+           FindFunction(library, "FcFontMatch", fc.FontMatch) &&
+           FindFunction(library, "FcPatternGetString", fc.PatternGetString) &&
+           FindFunction(library, "FcPatternDestroy", fc.PatternDestroy);
+}
+
+const Fontconfig* LoadFontconfig() {
+    return LoadedFunctions(MARROWBY_FONTCONFIG_LIBRARY, "fonts: no fontconfig", FindFontconfig);
+}
+
+using FileKey = std::tuple<std::string, bool, bool>;
+using FontKey = std::tuple<std::string, int, int>;
+
+// The fonts found and opened so far. Only one thread uses it at a time: the one opening fonts
+// ahead, else the main thread, which waits for that one first.
+struct FontStore {
+    std::map<FileKey, std::string> FileNames;
+    // A font file's bytes, read once for all its sizes and kept while its fonts are open.
+    std::map<std::string, std::vector<uint8_t>> FileBytes;
+    std::map<FontKey, TTF_Font*> Fonts;
+    Ahead<void> FontsAhead;  // the fonts asked for ahead
+};
+
+FontStore& Store() {
+    static FontStore store;
+    return store;
+}
+
+void WaitForFontsAhead() {
+    FontStore& store = Store();
+    if (store.FontsAhead.Pending()) store.FontsAhead.Take();
+}
+
+std::string FindFontFile(const std::string& windowsName, bool bold, bool italic) {
+    auto& files = Store().FileNames;
+    FileKey key{Upper(windowsName), bold, italic};
+    auto found = files.find(key);
+    if (found != files.end()) return found->second;
+    const std::string family = FontFamilyFor(windowsName);
+    std::string file = KnownFontFile(family, bold, italic);
+    if (file.empty()) file = FontconfigFileFor(family, bold, italic);
+    files.emplace(key, file);
     return file;
 }
 
-namespace {
-void EnsureTtf() {
-    if (!TTF_WasInit()) TTF_Init();
+// The file's bytes, read on first use; null when it cannot be read. FreeType reads a font from
+// memory without a system call for every glyph, and every size shares the one copy.
+const std::vector<uint8_t>* FontFileBytes(const std::string& file) {
+    auto& bytes = Store().FileBytes;
+    auto found = bytes.find(file);
+    if (found != bytes.end()) return &found->second;
+    std::ifstream stream(file, std::ios::binary | std::ios::ate);
+    if (!stream) return nullptr;
+    const std::streamoff size = stream.tellg();
+    if (size <= 0) return nullptr;
+    std::vector<uint8_t> read(static_cast<size_t>(size));
+    stream.seekg(0);
+    if (!stream.read(reinterpret_cast<char*>(read.data()), size)) return nullptr;
+    return &bytes.emplace(file, std::move(read)).first->second;
+}
+
+TTF_Font* OpenFontFile(const TextFunctions& text, const std::string& file, int pixelSize,
+                       int style) {
+    const std::vector<uint8_t>* bytes = FontFileBytes(file);
+    if (!bytes) return nullptr;
+    SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
+    TTF_Font* opened = source ? text.OpenFontFrom(source, 1, pixelSize) : nullptr;
+    if (opened) {
+        text.SetFontStyle(opened, style);
+        text.SetFontHinting(opened, TTF_HINTING_NORMAL);
+    }
+    return opened;
+}
+
+TTF_Font* FindOrOpenFont(const Font& font) {
+    const TextFunctions* text = TextLibrary();
+    if (!text) return nullptr;
+    std::string file = FindFontFile(font.Name, font.Bold, font.Italic);
+    int style = font.Underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL;
+    auto& fonts = Store().Fonts;
+    FontKey key{file, font.PixelSize(), style};
+    auto found = fonts.find(key);
+    if (found != fonts.end()) return found->second;
+    TTF_Font* opened = file.empty() ? nullptr : OpenFontFile(*text, file, font.PixelSize(), style);
+    fonts.emplace(key, opened);
+    return opened;
 }
 }  // namespace
+
+std::string FontconfigFileFor(const std::string& family, bool bold, bool italic) {
+    const Fontconfig* fc = LoadFontconfig();
+    if (!fc || !fc->Init()) return {};
+    FcPattern* pattern = fc->PatternCreate();
+    fc->PatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
+    fc->PatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    fc->PatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    fc->PatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    fc->ConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    fc->DefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = fc->FontMatch(nullptr, pattern, &result);
+    std::string file;
+    FcChar8* path = nullptr;
+    if (match && fc->PatternGetString(match, FC_FILE, 0, &path) == FcResultMatch) {
+        file = reinterpret_cast<const char*>(path);
+    }
+    if (match) fc->PatternDestroy(match);
+    fc->PatternDestroy(pattern);
+    return file;
+}
 
 std::string FontFamilyFor(const std::string& windowsName) {
     std::string name = Upper(windowsName);
@@ -80,21 +193,11 @@ std::string FontFamilyFor(const std::string& windowsName) {
 }
 
 std::string FontFileFor(const std::string& windowsName, bool bold, bool italic) {
-    using Key = std::tuple<std::string, bool, bool>;
-    static std::map<Key, std::string> files;
-    Key key{Upper(windowsName), bold, italic};
-    auto found = files.find(key);
-    if (found != files.end()) return found->second;
-    const std::string family = FontFamilyFor(windowsName);
-    std::string file = KnownFontFile(family, bold, italic);
-    if (file.empty()) file = FontconfigFileFor(family, bold, italic);
-    files.emplace(key, file);
-    return file;
+    WaitForFontsAhead();
+    return FindFontFile(windowsName, bold, italic);
 }
 
 TTF_Font* OpenFont(const Font& font) {
-    using Key = std::tuple<std::string, int, int>;
-    static std::map<Key, TTF_Font*> fonts;
     // Text is drawn a word at a time, mostly in the font of the word before.
     static Font lastAsked;
     static TTF_Font* lastOpened = nullptr;
@@ -102,25 +205,19 @@ TTF_Font* OpenFont(const Font& font) {
         font.Italic == lastAsked.Italic && font.Underline == lastAsked.Underline &&
         font.Size() == lastAsked.Size())
         return lastOpened;
-    EnsureTtf();
-    std::string file = FontFileFor(font.Name, font.Bold, font.Italic);
-    int style = font.Underline ? TTF_STYLE_UNDERLINE : TTF_STYLE_NORMAL;
-    Key key{file, font.PixelSize(), style};
-    auto found = fonts.find(key);
-    if (found != fonts.end()) {
-        lastAsked = font;
-        lastOpened = found->second;
-        return found->second;
-    }
-    TTF_Font* opened = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), font.PixelSize());
-    if (opened) {
-        TTF_SetFontStyle(opened, style);
-        TTF_SetFontHinting(opened, TTF_HINTING_NORMAL);
-    }
-    fonts.emplace(key, opened);
+    WaitForFontsAhead();
+    lastOpened = FindOrOpenFont(font);
     lastAsked = font;
-    lastOpened = opened;
-    return opened;
+    return lastOpened;
+}
+
+void OpenFontsAhead(std::vector<Font> fonts) {
+    FontStore& store = Store();
+    WaitForFontsAhead();
+    store.FontsAhead = Ahead<void>([fonts = std::move(fonts)] {
+        TextLibrary();
+        for (const Font& font : fonts) FindOrOpenFont(font);
+    });
 }
 
 }  // namespace marrowby

@@ -12,17 +12,17 @@ namespace marrowby {
 
 namespace {
 struct MemoryReader {
-    const std::vector<uint8_t>* Bytes;
+    std::span<const uint8_t> Bytes;
     size_t Position = 0;
 };
 
 int ReadFromMemory(GifFileType* gif, GifByteType* buffer, int length) {
     auto* reader = static_cast<MemoryReader*>(gif->UserData);
-    size_t available = reader->Bytes->size() - reader->Position;
+    size_t available = reader->Bytes.size() - reader->Position;
     size_t count = std::min(available, static_cast<size_t>(std::max(length, 0)));
     // An empty file has no buffer to copy from at all.
     if (count == 0) return 0;
-    std::memcpy(buffer, reader->Bytes->data() + reader->Position, count);
+    std::memcpy(buffer, reader->Bytes.data() + reader->Position, count);
     reader->Position += count;
     return static_cast<int>(count);
 }
@@ -95,8 +95,8 @@ bool ReadExtension(GifFileType* gif, int& transparentIndex) {
 }
 }  // namespace
 
-std::string DecodeGif(const std::vector<uint8_t>& bytes, Bitmap& out) {
-    MemoryReader reader{&bytes};
+std::string DecodeGif(std::span<const uint8_t> bytes, Bitmap& out) {
+    MemoryReader reader{bytes};
     int error = 0;
     GifFile gif(DGifOpen(&reader, ReadFromMemory, &error));
     if (!gif) return std::string("broken GIF: ") + GifErrorString(error);

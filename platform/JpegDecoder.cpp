@@ -27,7 +27,7 @@ void JumpBack(j_common_ptr info) {
 void IgnoreMessage(j_common_ptr) {}
 }  // namespace
 
-std::string CheckJpegHeader(const std::vector<uint8_t>& bytes) {
+std::string CheckJpegHeader(std::span<const uint8_t> bytes) {
     jpeg_decompress_struct info{};
     JumpingErrorManager errors{};
     info.err = jpeg_std_error(&errors.Standard);
@@ -45,7 +45,7 @@ std::string CheckJpegHeader(const std::vector<uint8_t>& bytes) {
     return refused;
 }
 
-std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out) {
+std::string DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& out) {
     jpeg_decompress_struct info{};
     JumpingErrorManager errors{};
     info.err = jpeg_std_error(&errors.Standard);

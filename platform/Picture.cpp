@@ -1,6 +1,11 @@
 // Reads a picture file and hands it to the decoder its first bytes call for.
 #include "platform/Picture.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -12,16 +17,17 @@
 
 #include "platform/PathResolver.h"
 #include "platform/PictureDecoders.h"
+#include "platform/WorkAhead.h"
 
 namespace marrowby {
 
 namespace {
-bool StartsWith(const std::vector<uint8_t>& bytes, std::initializer_list<uint8_t> prefix) {
+bool StartsWith(std::span<const uint8_t> bytes, std::initializer_list<uint8_t> prefix) {
     if (bytes.size() < prefix.size()) return false;
     return std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
-bool IsJpeg(const std::vector<uint8_t>& bytes) {
+bool IsJpeg(std::span<const uint8_t> bytes) {
     return StartsWith(bytes, {0xFF, 0xD8, 0xFF});
 }
 }  // namespace
@@ -33,7 +39,7 @@ std::string CheckPictureSize(long width, long height) {
            " a side any picture of the game has";
 }
 
-PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name) {
+PictureResult DecodePicture(std::span<const uint8_t> bytes, const std::string& name) {
     PictureResult result;
     std::string error;
     if (IsJpeg(bytes)) {
@@ -69,10 +75,9 @@ void ReportOnce(const PictureResult& result, const std::string& path) {
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
-std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::filesystem::path file = ResolveGamePath(path);
+std::string ReadPictureFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return path + ": picture file not found";
+    if (!in) return "picture file not found";
     // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(file, error);
@@ -85,13 +90,61 @@ std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes
     }
     return {};
 }
+
+std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::string error = ReadPictureFile(ResolveGamePath(path), bytes);
+    return error.empty() ? error : path + ": " + error;
+}
+
+// A large picture file's bytes, mapped from the page cache rather than copied into fresh memory:
+// the first touch of every page of a fresh buffer costs more than decoding from the mapping.
+class MappedFile {
+  public:
+    explicit MappedFile(const std::filesystem::path& file) {
+        const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status {};
+        if (fstat(descriptor, &status) == 0 && status.st_size >= MappedFileSize) {
+            void* mapped = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE,
+                                descriptor, 0);
+            if (mapped != MAP_FAILED) {
+                data_ = static_cast<const uint8_t*>(mapped);
+                size_ = size_t(status.st_size);
+            }
+        }
+        close(descriptor);
+    }
+    ~MappedFile() {
+        if (data_) munmap(const_cast<uint8_t*>(data_), size_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    // Whether the file is mapped: it exists, can be read and is large enough to be worth it.
+    bool Mapped() const { return data_ != nullptr; }
+    std::span<const uint8_t> Bytes() const { return {data_, size_}; }
+
+    // Smaller files are read: mapping and unmapping cost more than copying them.
+    static constexpr off_t MappedFileSize = 256 * 1024;
+
+  private:
+    const uint8_t* data_ = nullptr;
+    size_t size_ = 0;
+};
 }  // namespace
 
 PictureResult LoadPicture(const std::string& path) {
     PictureResult result;
-    std::vector<uint8_t> bytes;
-    result.Error = ReadPictureFile(path, bytes);
-    if (result.Ok()) result = DecodePicture(bytes, path);
+    const std::filesystem::path file = ResolveGamePath(path);
+    if (MappedFile mapped(file); mapped.Mapped()) {
+        result = DecodePicture(mapped.Bytes(), path);
+    } else {
+        std::vector<uint8_t> bytes;
+        if (std::string error = ReadPictureFile(file, bytes); !error.empty())
+            result.Error = path + ": " + error;
+        else
+            result = DecodePicture(bytes, path);
+    }
     ReportOnce(result, path);
     return result;
 }
@@ -129,43 +182,39 @@ bool PictureFileExists(const std::string& path) {
 }
 
 namespace {
-// The pictures being decoded ahead, by the path they were asked for with; each is taken once.
+// The pictures asked for ahead and not yet taken, by the path they were asked for with.
 struct PicturesAhead {
     std::mutex Lock;
-    std::map<std::string, std::future<PictureResult>> Pending;
-    std::vector<std::future<void>> Workers;  // waited for at the end of the program
+    std::map<std::string, Ahead<PictureResult>> Pending;
 };
 
-PicturesAhead& Ahead() {
+PicturesAhead& AskedAhead() {
     static PicturesAhead ahead;
     return ahead;
 }
 }  // namespace
 
 void DecodePicturesAhead(const std::vector<std::string>& paths) {
-    // Made first, so that it outlives the workers, which the end of the program waits for.
+    // Made first, so that they outlive the thread of work done ahead.
     Reported();
-    auto promises = std::make_shared<std::vector<std::promise<PictureResult>>>(paths.size());
-    PicturesAhead& ahead = Ahead();
+    PicturesAhead& ahead = AskedAhead();
     std::lock_guard<std::mutex> guard(ahead.Lock);
-    for (size_t i = 0; i < paths.size(); ++i)
-        ahead.Pending.emplace(paths[i], (*promises)[i].get_future());
-    ahead.Workers.push_back(std::async(std::launch::async, [paths, promises] {
-        for (size_t i = 0; i < paths.size(); ++i) (*promises)[i].set_value(LoadPicture(paths[i]));
-    }));
+    for (const std::string& path : paths)
+        if (!ahead.Pending.count(path))
+            ahead.Pending.emplace(path, Ahead<PictureResult>([path] { return LoadPicture(path); }));
 }
 
 std::optional<PictureResult> TakePictureAhead(const std::string& path) {
-    std::future<PictureResult> pending;
+    Ahead<PictureResult> picture;
     {
-        PicturesAhead& ahead = Ahead();
+        PicturesAhead& ahead = AskedAhead();
         std::lock_guard<std::mutex> guard(ahead.Lock);
         auto found = ahead.Pending.find(path);
         if (found == ahead.Pending.end()) return std::nullopt;
-        pending = std::move(found->second);
+        picture = std::move(found->second);
         ahead.Pending.erase(found);
     }
-    return pending.get();
+    return picture.Take();
 }
 
 }  // namespace marrowby

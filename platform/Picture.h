@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,7 +22,7 @@ struct PictureResult {
 // `path` is a game path or a file path; it is resolved case-insensitively under the game folder.
 PictureResult LoadPicture(const std::string& path);
 // Decodes a picture held in memory; `name` only appears in error messages.
-PictureResult DecodePicture(const std::vector<uint8_t>& bytes, const std::string& name);
+PictureResult DecodePicture(std::span<const uint8_t> bytes, const std::string& name);
 
 // A picture file read and its header checked, its pixels not yet decoded.
 struct DeferredPicture {
@@ -35,9 +36,10 @@ PictureResult LoadPictureDeferred(const std::string& path,
                                   std::shared_ptr<const DeferredPicture>& deferred);
 PictureResult DecodeDeferredPicture(const DeferredPicture& picture);
 
-// Starts reading and decoding pictures on another thread, so that it runs while the program
+// Queues reading and decoding pictures as work done ahead, so that it runs while the program
 // does other things (opening its window, say). The first load of each path then takes its
-// decoded picture instead of reading the file.
+// decoded picture instead of reading the file, or decodes it itself if the work has not come to
+// it yet.
 void DecodePicturesAhead(const std::vector<std::string>& paths);
 // The picture decoded ahead for this path (waiting for it when needed), once; none when it was
 // not asked for or already taken.

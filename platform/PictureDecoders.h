@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,12 @@ inline constexpr int MaxPictureSide = 4096;
 std::string CheckPictureSize(long width, long height);
 
 // Reads only the JPEG header: whether the file is a JPEG of a size the game can decode.
-std::string CheckJpegHeader(const std::vector<uint8_t>& bytes);
-std::string DecodeJpeg(const std::vector<uint8_t>& bytes, Bitmap& out);
-std::string DecodeGif(const std::vector<uint8_t>& bytes, Bitmap& out);
-std::string DecodeBmp(const std::vector<uint8_t>& bytes, Bitmap& out);
+std::string CheckJpegHeader(std::span<const uint8_t> bytes);
+std::string DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& out);
+std::string DecodeGif(std::span<const uint8_t> bytes, Bitmap& out);
+std::string DecodeBmp(std::span<const uint8_t> bytes, Bitmap& out);
 // Whether the file is an uncompressed 24-bit BMP whose header and length hold together: its
 // decoding cannot fail, so it may wait until the picture is first looked at.
-bool IsPlainBmp(const std::vector<uint8_t>& bytes);
+bool IsPlainBmp(std::span<const uint8_t> bytes);
 
 }  // namespace marrowby

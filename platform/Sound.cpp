@@ -4,12 +4,11 @@
 #include "platform/Sound.h"
 
 #include <SDL.h>
-#include <SDL_loadso.h>
 #include <SDL_mixer.h>
 
-#include <cstdio>
 #include <map>
 
+#include "platform/LoadedLibrary.h"
 #include "platform/PathResolver.h"
 
 #ifndef MARROWBY_MIXER_LIBRARY
@@ -31,30 +30,21 @@ struct Mixer {
     decltype(&Mix_CloseAudio) CloseAudio = nullptr;
 };
 
-template <class Function>
-bool Find(void* library, const char* name, Function& function) {
-    function = reinterpret_cast<Function>(SDL_LoadFunction(library, name));
-    return function != nullptr;
+bool FindMixer(void* library, Mixer& mixer) {
+    return FindFunction(library, "Mix_OpenAudio", mixer.OpenAudio) &&
+           FindFunction(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
+           FindFunction(library, "Mix_LoadWAV_RW", mixer.LoadWavFrom) &&
+           FindFunction(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
+           FindFunction(library, "Mix_HaltChannel", mixer.HaltChannel) &&
+           FindFunction(library, "Mix_FreeChunk", mixer.FreeChunk) &&
+           FindFunction(library, "Mix_CloseAudio", mixer.CloseAudio);
 }
 
 // The mixer once loaded, or null when the library or one of its functions is missing; the
-// player's terminal hears of that once, and the game stays silent.
+// game then stays silent.
 const Mixer* LoadMixer() {
-    static Mixer mixer;
-    static const bool loaded = [] {
-        void* library = SDL_LoadObject(MARROWBY_MIXER_LIBRARY);
-        bool found = library && Find(library, "Mix_OpenAudio", mixer.OpenAudio) &&
-                     Find(library, "Mix_AllocateChannels", mixer.AllocateChannels) &&
-                     Find(library, "Mix_LoadWAV_RW", mixer.LoadWavFrom) &&
-                     Find(library, "Mix_PlayChannelTimed", mixer.PlayChannelTimed) &&
-                     Find(library, "Mix_HaltChannel", mixer.HaltChannel) &&
-                     Find(library, "Mix_FreeChunk", mixer.FreeChunk) &&
-                     Find(library, "Mix_CloseAudio", mixer.CloseAudio);
-        if (!found)
-            std::fprintf(stderr, "sound: no sound mixer, playing silence: %s\n", SDL_GetError());
-        return found;
-    }();
-    return loaded ? &mixer : nullptr;
+    return LoadedFunctions(MARROWBY_MIXER_LIBRARY, "sound: no sound mixer, playing silence",
+                           FindMixer);
 }
 
 enum class AudioState { Unopened, Open, Unavailable };

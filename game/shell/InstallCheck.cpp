@@ -3,11 +3,11 @@
 
 #include <cctype>
 #include <fstream>
-#include <future>
 #include <unordered_set>
 
 #include "platform/MessageBox.h"
 #include "platform/PathResolver.h"
+#include "platform/WorkAhead.h"
 
 namespace marrowby {
 
@@ -80,19 +80,20 @@ std::string BrokenInstallText(const std::vector<std::string>& missing) {
 }
 
 namespace {
-std::future<std::vector<std::string>>& StartedCheck() {
-    static std::future<std::vector<std::string>> check;
+Ahead<std::vector<std::string>>& StartedCheck() {
+    static Ahead<std::vector<std::string>> check;
     return check;
 }
 }  // namespace
 
 void StartInstallCheck() {
-    StartedCheck() = std::async(std::launch::async, MissingGameFiles);
+    StartedCheck() = Ahead<std::vector<std::string>>(MissingGameFiles);
 }
 
 bool ReportBrokenInstall() {
-    std::future<std::vector<std::string>>& started = StartedCheck();
-    const std::vector<std::string> missing = started.valid() ? started.get() : MissingGameFiles();
+    Ahead<std::vector<std::string>>& started = StartedCheck();
+    const std::vector<std::string> missing =
+        started.Pending() ? started.Take() : MissingGameFiles();
     if (missing.empty()) return false;
     ShowMessageBox(BrokenInstallText(missing), {}, MessageButtons::Ok, MessageIcon::Error);
     return true;

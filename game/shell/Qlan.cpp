@@ -26,6 +26,7 @@
 #include "platform/Settings.h"
 #include "platform/Sound.h"
 #include "platform/UserFolders.h"
+#include "platform/WorkAhead.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ int main(int argc, char** argv) {
     std::string error;
     std::string program = ProgramName(argc > 0 ? argv[0] : nullptr);
     std::optional<ProgramOptions> options = ParseOptions(argc, argv, error);
+    // Work for the main menu is done ahead on the second core while the program starts.
+    StartWorkAhead();
     if (!options) {
         std::fprintf(stderr, "%s: %s\n%s", program.c_str(), error.c_str(),
                      UsageLine(program).c_str());
@@ -133,10 +136,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: %s\n", program.c_str(), error.c_str());
         return 1;
     }
-    // The game folder is checked, and the menu's pictures decoded, on another core while the
-    // window opens; the menu tells of missing files when it is first shown.
+    // The game folder is checked, the menu's background decoded and its canvas's memory made on
+    // the second core while the window opens; the menu tells of missing files when first shown.
     StartInstallCheck();
     DecodeMenuBackgroundAhead();
+    MakeMenuMemoryAhead();
     // The player's choices of the last run: the sound muted with Ctrl+M stays muted.
     SetSoundMuted(ReadSettings(SettingsFile()).SoundMuted);
     UseDesktopAsScreenDevice(options->ClassicDisplay);
@@ -163,7 +167,10 @@ int main(int argc, char** argv) {
     // The world first, then the screens, each made when first used; the main menu, the main
     // window, at once.
     PrepareGame(services, services);
+    // Then the menu's unit pictures and its fonts; what the second core has not begun when the
+    // menu needs it, the menu does itself.
     DecodeMenuUnitPicturesAhead();
+    OpenMenuFontsAhead();
     if (options->SkipIntro) IntroFlag = false;
     if (options->Developer) DeveloperSwitch = false;
     CreateScreens();

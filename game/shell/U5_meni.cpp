@@ -18,6 +18,7 @@
 #include "game/state/SaveFile.h"
 #include "platform/Application.h"
 #include "platform/FileDialog.h"
+#include "platform/FontLibrary.h"
 #include "platform/MessageBox.h"
 #include "platform/Picture.h"
 #include "platform/Sound.h"
@@ -35,6 +36,9 @@ constexpr const char* GridUnitNames[] = {"F-16C Falcon",   "Navy Seal",     "Mir
                                          "Abrams M1A1",    "AC130 Gunship", "Abner Ackerly"};
 constexpr int StripPictures = 41;
 constexpr int StripSquare = 25;
+// The menu's letters: all bold Arial, the buttons' at 16 points, the version's at 9, the
+// title's at 40 and 20.
+constexpr double ButtonPoints = 16, VersionPoints = 9, TitlePoints = 40, SubtitlePoints = 20;
 constexpr const char* BackgroundPicture = "\\SLI\\SCR\\FULL\\GRAD5.bmp";
 constexpr const char* LogoPicture = "\\SLI\\SCR\\LABEL\\LOGO.BMP";
 
@@ -43,14 +47,21 @@ int FirstStripId(int square) {
     return 12 * square + 50;
 }
 
+// The menu's bold Arial at a size in points (before the font scale factor).
+marrowby::Font MenuFont(double points) {
+    marrowby::Font font;
+    font.Name = "ARIAL";
+    font.Bold = true;
+    font.SetSize(points);
+    return font;
+}
+
 void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
                      std::function<void()> action) {
     button.Caption = caption;
     button.Flat = true;
     button.SetBounds(24, 150 + 52 * row, 200, 40);
-    button.Font.Name = "ARIAL";
-    button.Font.SetSize(16);
-    button.Font.Bold = true;
+    button.Font = MenuFont(ButtonPoints);
     button.Font.Color = Colors::Yellow;
     button.OnClick = std::move(action);
 }
@@ -58,6 +69,16 @@ void SetUpMenuButton(SpeedButton& button, const char* caption, int row,
 
 std::string VersionCaption() {
     return "Version: " + GameVersion();
+}
+
+void OpenMenuFontsAhead() {
+    OpenFontsAhead({MenuFont(ButtonPoints), MenuFont(VersionPoints), MenuFont(TitlePoints),
+                    MenuFont(SubtitlePoints)});
+}
+
+// The menu is maximized: its canvas is the size of the screen.
+void MakeMenuMemoryAhead() {
+    MakeBitmapMemoryAhead(ScreenWidth, ScreenHeight);
 }
 
 void DecodeMenuBackgroundAhead() {
@@ -135,17 +156,14 @@ void TF_MENI::FormPaint() {
     if (hasBackground_) canvas.Draw(0, 0, background_);
     DrawCatalogPictureGrid();
     if (hasLogo_) canvas.Draw(523, 345, logo_);
-    canvas.Font = marrowby::Font{};
-    canvas.Font.Name = "ARIAL";
-    canvas.Font.SetSize(9);
-    canvas.Font.Bold = true;
+    canvas.Font = MenuFont(VersionPoints);
     canvas.Font.Color = Colors::Red;
     canvas.Brush.Style = BrushStyle::Clear;
     canvas.TextOut(670, 3, VersionCaption());
     DrawCatalogPictureStrip();
-    canvas.Font.SetSize(40);
+    canvas.Font.SetSize(TitlePoints);
     DrawTextTwice(250, 24, "Marrowby");
-    canvas.Font.SetSize(20);
+    canvas.Font.SetSize(SubtitlePoints);
     DrawTextTwice(262, 84, "Quillane Tycoon");
 }
 

@@ -52,8 +52,12 @@ class TF_MENI : public Form {
 
 extern ScreenPointer<TF_MENI> F_MENI;
 
-// Starts decoding the menu's pictures on another thread while the program starts: the background
-// and logo at once, the unit pictures once the catalog is built.
+// Work done ahead for the menu while the program starts: loading the text library and opening
+// the menu's fonts; the memory of the menu's canvas.
+void OpenMenuFontsAhead();
+void MakeMenuMemoryAhead();
+// Decoding the menu's pictures, as work done ahead: the background and logo at once, the unit
+// pictures once the catalog is built.
 void DecodeMenuBackgroundAhead();
 void DecodeMenuUnitPicturesAhead();
 

@@ -62,6 +62,25 @@ TEST(Fonts, BoldArial12TextWidthIsStable) {
     EXPECT_EQ(canvas.TextHeight("Wg"), 18);
 }
 
+// Fonts opened ahead on the other thread are the ones text is then measured and drawn with.
+TEST(Fonts, FontsOpenedAheadAreTheOnesTextUses) {
+    Font bold;
+    bold.Name = "ARIAL";
+    bold.Bold = true;
+    bold.SetSize(12);
+    Font mono;
+    mono.Name = "COURIER NEW";
+    mono.SetSize(30);
+    OpenFontsAhead({bold, mono});
+    TTF_Font* opened = OpenFont(bold);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(OpenFont(mono), opened);
+    EXPECT_EQ(OpenFont(bold), opened);
+    Bitmap scratch(10, 10);
+    Canvas canvas(scratch);
+    EXPECT_EQ(BoldArial12Width(canvas, "Country Market"), 118);
+}
+
 TEST(Fonts, SizesFollowTheScaleFactorRoundedToNearest) {
     struct Case {
         double Factor;

@@ -277,6 +277,29 @@ TEST_F(PictureTest, Plain24BitBmpsReadAsSdlReadsThem) {
     }
 }
 
+// Large files are decoded straight from the mapped file rather than from a copy: the same pixels,
+// and a large file cut short is refused all the same.
+TEST_F(PictureTest, ALargePictureReadsTheSameFromItsMappedFile) {
+    const int width = 400, height = 250;  // 300,054 bytes
+    std::vector<uint8_t> bytes = WriteBmp24(folder.Path() / "large.bmp", width, height);
+    ASSERT_GT(bytes.size(), 256u * 1024u);
+    Bitmap expected;
+    ASSERT_EQ(DecodeBmp(bytes, expected), "");
+    PictureResult loaded = LoadPicture("large.bmp");
+    ASSERT_TRUE(loaded.Ok()) << loaded.Error;
+    ASSERT_EQ(loaded.Picture.Width(), width);
+    ASSERT_EQ(loaded.Picture.Height(), height);
+    for (int y = 0; y < height; y += 7)
+        for (int x = 0; x < width; x += 3)
+            ASSERT_EQ(loaded.Picture.RawPixel(x, y), expected.RawPixel(x, y)) << x << "," << y;
+
+    bytes.resize(bytes.size() - 1000);
+    folder.Write("large.bmp", std::string(bytes.begin(), bytes.end()));
+    PictureResult cut = LoadPicture("large.bmp");
+    EXPECT_FALSE(cut.Ok());
+    EXPECT_NE(cut.Error.find("large.bmp"), std::string::npos) << cut.Error;
+}
+
 // Pictures decoded ahead on another thread go to the first load of their path, and only to it;
 // a missing one is refused as a load would refuse it, leaving the bitmap as it was.
 TEST_F(PictureTest, PicturesDecodedAheadGoToTheFirstLoadOfTheirPath) {
