@@ -175,6 +175,14 @@ bool Bitmap::SetSize(int width, int height, Color fill) {
         SDL_FillRect(fresh, nullptr, fill.ToPixel());
     else
         fresh = NewSurface(width, height, fill);
+    return Adopt(fresh);
+}
+
+bool Bitmap::SetSizeToDecodeInto(int width, int height) {
+    return Adopt(MakeSurface(width, height));
+}
+
+bool Bitmap::Adopt(SDL_Surface* fresh) {
     if (!fresh) return false;
     deferred_.reset();
     sourceFile_.clear();

@@ -47,6 +47,9 @@ class Bitmap {
     // bitmap keeps its old size and content and false is returned. Takes the memory made ahead
     // for this size (MakeBitmapMemoryAhead) when there is some.
     bool SetSize(int width, int height, Color fill = Colors::White);
+    // Changes the size for a decoder that writes every pixel: the content is left as fresh
+    // memory has it (zero) rather than cleared, which would be a wasted pass over it.
+    bool SetSizeToDecodeInto(int width, int height);
 
     int Width() const {
         Decode();
@@ -88,6 +91,8 @@ class Bitmap {
     void MakeOpaque();
 
   private:
+    // Takes a freshly made surface in place of the pixels; false (nothing changed) for none.
+    bool Adopt(SDL_Surface* fresh);
     void Decode() const {
         if (deferred_) DecodeDeferred();
     }

@@ -67,8 +67,9 @@ std::optional<PlainBmpLayout> PlainBmp(std::span<const uint8_t> bytes) {
 
 std::string DecodePlainBmp(std::span<const uint8_t> bytes, const PlainBmpLayout& layout,
                            Bitmap& out) {
-    Bitmap decoded(layout.Width, layout.Height, Colors::Black);
-    if (decoded.Width() != layout.Width) return "not enough memory for the picture";
+    Bitmap decoded;
+    if (!decoded.SetSizeToDecodeInto(layout.Width, layout.Height))
+        return "not enough memory for the picture";
     for (int y = 0; y < layout.Height; ++y) {
         const int fileRow = layout.TopDown ? y : layout.Height - 1 - y;
         const uint8_t* source = bytes.data() + layout.PixelOffset + fileRow * layout.RowBytes;

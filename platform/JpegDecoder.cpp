@@ -71,8 +71,8 @@ std::string DecodeJpeg(std::span<const uint8_t> bytes, Bitmap& out) {
     }
     info.out_color_space = JCS_EXT_BGRA;  // the byte order of ARGB8888 on little-endian
     jpeg_start_decompress(&info);
-    if (!decoded->SetSize(static_cast<int>(info.output_width),
-                          static_cast<int>(info.output_height))) {
+    if (!decoded->SetSizeToDecodeInto(static_cast<int>(info.output_width),
+                                      static_cast<int>(info.output_height))) {
         jpeg_destroy_decompress(&info);
         return "not enough memory for the picture";
     }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <future>
@@ -75,9 +76,10 @@ void ReportOnce(const PictureResult& result, const std::string& path) {
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
-std::string ReadPictureFile(const std::filesystem::path& file, std::vector<uint8_t>& bytes) {
+std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
+    std::filesystem::path file = ResolveGamePath(path);
     std::ifstream in(file, std::ios::binary);
-    if (!in) return "picture file not found";
+    if (!in) return path + ": picture file not found";
     // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
     std::error_code error;
     const uintmax_t size = std::filesystem::file_size(file, error);
@@ -91,60 +93,73 @@ std::string ReadPictureFile(const std::filesystem::path& file, std::vector<uint8
     return {};
 }
 
-std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::string error = ReadPictureFile(ResolveGamePath(path), bytes);
-    return error.empty() ? error : path + ": " + error;
-}
-
-// A large picture file's bytes, mapped from the page cache rather than copied into fresh memory:
-// the first touch of every page of a fresh buffer costs more than decoding from the mapping.
-class MappedFile {
+// A picture file's bytes for one decoding: a large file is mapped from the page cache rather than
+// copied into fresh memory (the first touch of every page of a fresh buffer costs more than
+// decoding from the mapping); a small one is read in one call.
+class PictureFileBytes {
   public:
-    explicit MappedFile(const std::filesystem::path& file) {
+    explicit PictureFileBytes(const std::filesystem::path& file) {
         const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) return;
         struct stat status {};
-        if (fstat(descriptor, &status) == 0 && status.st_size >= MappedFileSize) {
-            void* mapped = mmap(nullptr, size_t(status.st_size), PROT_READ, MAP_PRIVATE,
-                                descriptor, 0);
-            if (mapped != MAP_FAILED) {
-                data_ = static_cast<const uint8_t*>(mapped);
-                size_ = size_t(status.st_size);
-            }
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
+            const size_t size = size_t(status.st_size);
+            if (status.st_size >= MappedFileSize)
+                Map(descriptor, size);
+            else
+                Read(descriptor, size);
         }
         close(descriptor);
     }
-    ~MappedFile() {
-        if (data_) munmap(const_cast<uint8_t*>(data_), size_);
+    ~PictureFileBytes() {
+        if (mapped_) munmap(const_cast<uint8_t*>(mapped_), mappedSize_);
     }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    PictureFileBytes(const PictureFileBytes&) = delete;
+    PictureFileBytes& operator=(const PictureFileBytes&) = delete;
 
-    // Whether the file is mapped: it exists, can be read and is large enough to be worth it.
-    bool Mapped() const { return data_ != nullptr; }
-    std::span<const uint8_t> Bytes() const { return {data_, size_}; }
+    bool Ok() const { return ok_; }
+    std::span<const uint8_t> Bytes() const {
+        return mapped_ ? std::span<const uint8_t>(mapped_, mappedSize_)
+                       : std::span<const uint8_t>(read_);
+    }
 
     // Smaller files are read: mapping and unmapping cost more than copying them.
     static constexpr off_t MappedFileSize = 256 * 1024;
 
   private:
-    const uint8_t* data_ = nullptr;
-    size_t size_ = 0;
+    void Map(int descriptor, size_t size) {
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, descriptor, 0);
+        if (mapped == MAP_FAILED) return Read(descriptor, size);
+        mapped_ = static_cast<const uint8_t*>(mapped);
+        mappedSize_ = size;
+        ok_ = true;
+    }
+    void Read(int descriptor, size_t size) {
+        read_.resize(size);
+        size_t done = 0;
+        while (done < size) {
+            const ssize_t got = read(descriptor, read_.data() + done, size - done);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;  // a file cut short while read: decoded as far as it goes
+            done += size_t(got);
+        }
+        read_.resize(done);
+        ok_ = true;
+    }
+
+    const uint8_t* mapped_ = nullptr;
+    size_t mappedSize_ = 0;
+    std::vector<uint8_t> read_;
+    bool ok_ = false;
 };
 }  // namespace
 
 PictureResult LoadPicture(const std::string& path) {
     PictureResult result;
-    const std::filesystem::path file = ResolveGamePath(path);
-    if (MappedFile mapped(file); mapped.Mapped()) {
-        result = DecodePicture(mapped.Bytes(), path);
-    } else {
-        std::vector<uint8_t> bytes;
-        if (std::string error = ReadPictureFile(file, bytes); !error.empty())
-            result.Error = path + ": " + error;
-        else
-            result = DecodePicture(bytes, path);
-    }
+    if (PictureFileBytes file(ResolveGamePath(path)); file.Ok())
+        result = DecodePicture(file.Bytes(), path);
+    else
+        result.Error = path + ": picture file not found";
     ReportOnce(result, path);
     return result;
 }
