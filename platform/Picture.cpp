@@ -8,9 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -76,35 +74,20 @@ void ReportOnce(const PictureResult& result, const std::string& path) {
     std::fprintf(stderr, "picture %s\n", result.Error.c_str());
 }
 
-std::string ReadPictureFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    std::filesystem::path file = ResolveGamePath(path);
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return path + ": picture file not found";
-    // One read of the whole file: a byte-by-byte stream copy costs more than decoding a BMP.
-    std::error_code error;
-    const uintmax_t size = std::filesystem::file_size(file, error);
-    if (!error) {
-        bytes.resize(static_cast<size_t>(size));
-        in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-        bytes.resize(static_cast<size_t>(in.gcount()));
-    } else {
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    return {};
-}
-
-// A picture file's bytes for one decoding: a large file is mapped from the page cache rather than
-// copied into fresh memory (the first touch of every page of a fresh buffer costs more than
-// decoding from the mapping); a small one is read in one call.
+// A picture file's bytes: a large file to be decoded at once is mapped from the page cache rather
+// than copied into fresh memory (the first touch of every page of a fresh buffer costs more than
+// decoding from the mapping); other files are read in one call. Only a regular file is read.
 class PictureFileBytes {
   public:
-    explicit PictureFileBytes(const std::filesystem::path& file) {
+    enum class Use { DecodeNow, Keep };
+
+    PictureFileBytes(const std::filesystem::path& file, Use use) {
         const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (descriptor < 0) return;
         struct stat status {};
         if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
             const size_t size = size_t(status.st_size);
-            if (status.st_size >= MappedFileSize)
+            if (use == Use::DecodeNow && status.st_size >= MappedFileSize)
                 Map(descriptor, size);
             else
                 Read(descriptor, size);
@@ -122,6 +105,9 @@ class PictureFileBytes {
         return mapped_ ? std::span<const uint8_t>(mapped_, mappedSize_)
                        : std::span<const uint8_t>(read_);
     }
+
+    // The bytes read, to keep (only for Use::Keep).
+    std::vector<uint8_t> TakeRead() { return std::move(read_); }
 
     // Smaller files are read: mapping and unmapping cost more than copying them.
     static constexpr off_t MappedFileSize = 256 * 1024;
@@ -156,7 +142,7 @@ class PictureFileBytes {
 
 PictureResult LoadPicture(const std::string& path) {
     PictureResult result;
-    if (PictureFileBytes file(ResolveGamePath(path)); file.Ok())
+    if (PictureFileBytes file(ResolveGamePath(path), PictureFileBytes::Use::DecodeNow); file.Ok())
         result = DecodePicture(file.Bytes(), path);
     else
         result.Error = path + ": picture file not found";
@@ -168,8 +154,9 @@ PictureResult LoadPictureDeferred(const std::string& path,
                                   std::shared_ptr<const DeferredPicture>& deferred) {
     deferred.reset();
     PictureResult result;
-    std::vector<uint8_t> bytes;
-    result.Error = ReadPictureFile(path, bytes);
+    PictureFileBytes file(ResolveGamePath(path), PictureFileBytes::Use::Keep);
+    if (!file.Ok()) result.Error = path + ": picture file not found";
+    std::vector<uint8_t> bytes = file.TakeRead();
     if (result.Ok() && IsJpeg(bytes)) {
         if (std::string error = CheckJpegHeader(bytes); !error.empty()) {
             result.Error = path + ": " + error;

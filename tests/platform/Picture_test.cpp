@@ -125,6 +125,17 @@ TEST_F(PictureTest, AMissingPictureIsReportedAndTheBitmapKept) {
     EXPECT_FALSE(PictureFileExists("\\SLI\\SCR\\FULL\\GRAD5.bmp"));
 }
 
+// A path naming a folder is no picture: refused like a missing file, not read.
+TEST_F(PictureTest, AFolderIsRefusedLikeAMissingPicture) {
+    std::filesystem::create_directories(folder.Path() / "SLI" / "ROB" / "X.bin");
+    Bitmap picture(7, 7, Colors::Blue);
+    std::string error;
+    EXPECT_FALSE(picture.LoadFromFile("\\SLI\\ROB\\X.bin", &error));
+    EXPECT_NE(error.find("X.bin"), std::string::npos) << error;
+    EXPECT_EQ(picture.Width(), 7);
+    EXPECT_FALSE(LoadPicture("\\SLI\\ROB\\X.bin").Ok());
+}
+
 TEST_F(PictureTest, BrokenFilesAreReportedNotFatal) {
     struct Case {
         const char* Name;
