@@ -1,4 +1,5 @@
-// One thread for work done ahead, started with its first job and kept, idle, until the end.
+// One thread for work done ahead, started early or with its first job and kept, idle, until it is
+// stopped.
 #include "platform/WorkAhead.h"
 
 #include <condition_variable>
@@ -11,7 +12,9 @@ namespace marrowby {
 namespace {
 class AheadThread {
   public:
-    ~AheadThread() {
+    ~AheadThread() { Stop(); }
+
+    void Stop() {
         {
             std::lock_guard<std::mutex> guard(lock_);
             stopping_ = true;
@@ -19,6 +22,8 @@ class AheadThread {
         }
         wake_.notify_one();
         if (thread_.joinable()) thread_.join();
+        std::lock_guard<std::mutex> guard(lock_);
+        stopping_ = false;
     }
 
     void Start() {
@@ -65,6 +70,10 @@ AheadThread& Thread() {
 
 void StartWorkAhead() {
     Thread().Start();
+}
+
+void StopWorkAhead() {
+    Thread().Stop();
 }
 
 void RunAhead(std::function<void()> job) {

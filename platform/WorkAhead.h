@@ -17,8 +17,12 @@ namespace marrowby {
 // scheduled, which the program's own start then covers.
 void StartWorkAhead();
 
-// Queues a job for the thread of work done ahead. Jobs not yet begun when the program ends are
-// dropped; the one running is waited for.
+// Drops the jobs not yet begun and waits for the one running. A program calls it before its end,
+// so that no job runs on while the objects it uses are destroyed. A result whose job was dropped
+// is made by whoever takes it; work queued afterwards starts the thread again.
+void StopWorkAhead();
+
+// Queues a job for the thread of work done ahead.
 void RunAhead(std::function<void()> job);
 
 // A result made ahead.

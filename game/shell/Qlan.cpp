@@ -176,6 +176,7 @@ int main(int argc, char** argv) {
     CreateScreens();
 
     app.Run(*F_MENI);
+    StopWorkAhead();
     DestroyScreens();
     app.SetRecorder(nullptr);
     InstallCommandRunner(nullptr);

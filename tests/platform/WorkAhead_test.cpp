@@ -2,6 +2,8 @@
 // once, and a job the thread has not begun is done by whoever needs it first.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <future>
 #include <mutex>
 #include <stdexcept>
@@ -110,6 +112,30 @@ TEST(WorkAhead, AFailureOnTheThreadReachesTheOneWhoTakesTheResult) {
     Ahead<int> later([] { return 1; });
     Drain();
     EXPECT_EQ(later.Take(), 1);
+}
+
+// The end of a program: nothing queued runs after the stop, and what was dropped is still made
+// for whoever takes it.
+TEST(WorkAhead, AStopDropsTheJobsNotBegunAndWaitsForTheOneRunning) {
+    std::atomic<bool> finished{false};
+    std::promise<void> entered;
+    RunAhead([&] {
+        entered.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        finished = true;
+    });
+    bool droppedRan = false;
+    RunAhead([&] { droppedRan = true; });
+    Ahead<int> dropped([] { return 5; });
+    entered.get_future().wait();
+    StopWorkAhead();
+    EXPECT_TRUE(finished);
+    EXPECT_FALSE(droppedRan);
+    EXPECT_EQ(dropped.Take(), 5);
+    // Later work starts the thread again.
+    Ahead<int> later([] { return 6; });
+    Drain();
+    EXPECT_EQ(later.Take(), 6);
 }
 
 }  // namespace
