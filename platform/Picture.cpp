@@ -87,7 +87,9 @@ class PictureFileBytes {
         struct stat status {};
         if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)) {
             const size_t size = size_t(status.st_size);
-            if (use == Use::DecodeNow && status.st_size >= MappedFileSize)
+            if (status.st_size > MaxFileSize)
+                error_ = "picture file too large (" + std::to_string(status.st_size) + " bytes)";
+            else if (use == Use::DecodeNow && status.st_size >= MappedFileSize)
                 Map(descriptor, size);
             else
                 Read(descriptor, size);
@@ -101,6 +103,8 @@ class PictureFileBytes {
     PictureFileBytes& operator=(const PictureFileBytes&) = delete;
 
     bool Ok() const { return ok_; }
+    // Why the bytes could not be had.
+    const std::string& Error() const { return error_; }
     std::span<const uint8_t> Bytes() const {
         return mapped_ ? std::span<const uint8_t>(mapped_, mappedSize_)
                        : std::span<const uint8_t>(read_);
@@ -111,6 +115,9 @@ class PictureFileBytes {
 
     // Smaller files are read: mapping and unmapping cost more than copying them.
     static constexpr off_t MappedFileSize = 256 * 1024;
+    // No picture of the largest size the decoders take needs more: 4 bytes a pixel and room
+    // for the headers and a palette.
+    static constexpr off_t MaxFileSize = off_t(MaxPictureSide) * MaxPictureSide * 4 + 65536;
 
   private:
     void Map(int descriptor, size_t size) {
@@ -137,6 +144,7 @@ class PictureFileBytes {
     size_t mappedSize_ = 0;
     std::vector<uint8_t> read_;
     bool ok_ = false;
+    std::string error_ = "picture file not found";
 };
 }  // namespace
 
@@ -145,7 +153,7 @@ PictureResult LoadPicture(const std::string& path) {
     if (PictureFileBytes file(ResolveGamePath(path), PictureFileBytes::Use::DecodeNow); file.Ok())
         result = DecodePicture(file.Bytes(), path);
     else
-        result.Error = path + ": picture file not found";
+        result.Error = path + ": " + file.Error();
     ReportOnce(result, path);
     return result;
 }
@@ -155,7 +163,7 @@ PictureResult LoadPictureDeferred(const std::string& path,
     deferred.reset();
     PictureResult result;
     PictureFileBytes file(ResolveGamePath(path), PictureFileBytes::Use::Keep);
-    if (!file.Ok()) result.Error = path + ": picture file not found";
+    if (!file.Ok()) result.Error = path + ": " + file.Error();
     std::vector<uint8_t> bytes = file.TakeRead();
     if (result.Ok() && IsJpeg(bytes)) {
         if (std::string error = CheckJpegHeader(bytes); !error.empty()) {

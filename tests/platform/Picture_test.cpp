@@ -136,6 +136,20 @@ TEST_F(PictureTest, AFolderIsRefusedLikeAMissingPicture) {
     EXPECT_FALSE(LoadPicture("\\SLI\\ROB\\X.bin").Ok());
 }
 
+// A file larger than any picture the decoders take is refused before it is read.
+TEST_F(PictureTest, AFileTooLargeForAnyPictureIsRefusedUnread) {
+    const std::filesystem::path huge = folder.Path() / "huge.bmp";
+    std::ofstream(huge) << "BM";
+    std::filesystem::resize_file(huge, uintmax_t(MaxPictureSide) * MaxPictureSide * 4 + 100000);
+    Bitmap picture(7, 7, Colors::Blue);
+    std::string error;
+    EXPECT_FALSE(picture.LoadFromFile("huge.bmp", &error));
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+    EXPECT_EQ(picture.Width(), 7);
+    PictureResult loaded = LoadPicture("huge.bmp");
+    EXPECT_NE(loaded.Error.find("too large"), std::string::npos) << loaded.Error;
+}
+
 TEST_F(PictureTest, BrokenFilesAreReportedNotFatal) {
     struct Case {
         const char* Name;
