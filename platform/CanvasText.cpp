@@ -1,4 +1,5 @@
-// Canvas text through the text library (SDL_ttf), blended onto the canvas; rendered texts are kept for reuse.
+// Canvas text through the text library (SDL_ttf), blended onto the canvas; rendered texts are
+// kept for reuse.
 #include <SDL_ttf.h>
 
 #include <algorithm>

@@ -205,13 +205,13 @@ PicturesAhead& AskedAhead() {
 }  // namespace
 
 void DecodePicturesAhead(const std::vector<std::string>& paths) {
-    // Made first, so that they outlive the thread of work done ahead.
+    // Made before the jobs that report through it: when those jobs start the thread of work
+    // done ahead, the thread is stopped before this is destroyed.
     Reported();
     PicturesAhead& ahead = AskedAhead();
     std::lock_guard<std::mutex> guard(ahead.Lock);
     for (const std::string& path : paths)
-        if (!ahead.Pending.count(path))
-            ahead.Pending.emplace(path, Ahead<PictureResult>([path] { return LoadPicture(path); }));
+        ahead.Pending.try_emplace(path, [path] { return LoadPicture(path); });
 }
 
 std::optional<PictureResult> TakePictureAhead(const std::string& path) {

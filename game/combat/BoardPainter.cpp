@@ -108,9 +108,6 @@ void DrawTargetStrength(Canvas& canvas, const GameState& game, const TargetView&
                    text);
 }
 
-}  // namespace
-
-namespace {
 Rect TargetArea(int side) {
     return side == SidePlayer ? PlayerTargetArea : ComputerTargetArea;
 }

@@ -61,29 +61,18 @@ TF_misija::TF_misija() : Form("TF_misija") {
     Color = Colors::Black;
     SetClientSize(800, 600);
     Timer1.OnTimer = [this] { Timer1Timer(); };
-    GiveBackWhenHidden(background_);
 }
 
 void TF_misija::FormShow() {
     Timer1.SetEnabled(TutorialFlag);
 }
 
-// The picture of the mission's kind, loaded when the kind changes.
-const Bitmap& TF_misija::Background() {
-    const char* file = Game().Player.MissionType == MissionFindAndDestroy
-                           ? "\\SLI\\SCR\\FULL\\MISSION2.JPG"
-                           : "\\SLI\\SCR\\FULL\\MISSION1.JPG";
-    if (file != backgroundFile_) {
-        background_ = Bitmap();
-        background_.LoadFromFile(file);
-        backgroundFile_ = file;
-    }
-    return background_;
-}
-
 void TF_misija::FormPaint() {
     Canvas& canvas = GetCanvas();
-    const Bitmap& picture = Background();
+    const char* background = Game().Player.MissionType == MissionFindAndDestroy
+                                 ? "\\SLI\\SCR\\FULL\\MISSION2.JPG"
+                                 : "\\SLI\\SCR\\FULL\\MISSION1.JPG";
+    const Bitmap& picture = KeptBackground(*this, background);
     if (!picture.Empty()) canvas.Draw(0, 0, picture);
     DrawHeader(canvas);
     DrawBriefing(canvas);

@@ -2,10 +2,7 @@
 // and stations, and the briefing lines. A click closes it.
 #pragma once
 
-#include <string>
-
 #include "game/shell/ScreenPointer.h"
-#include "platform/Bitmap.h"
 #include "platform/Form.h"
 #include "platform/Timer.h"
 
@@ -23,13 +20,9 @@ class TF_misija : public Form {
     void Timer1Timer();
 
   private:
-    const Bitmap& Background();
     void DrawHeader(Canvas& canvas);
     void DrawBriefing(Canvas& canvas);
     void DrawForces(Canvas& canvas);
-
-    Bitmap background_;
-    std::string backgroundFile_;  // the file background_ was loaded from
 };
 
 extern ScreenPointer<TF_misija> F_misija;

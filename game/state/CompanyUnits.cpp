@@ -142,11 +142,15 @@ bool HasSecondCargoPlane(const GameState& game) {
     return planes >= 2;
 }
 
+bool IsCompanyUnitAt(const GameState& game, int slot, int location) {
+    const CompanyUnitRec& unit = game.CompanyUnits[slot];
+    return unit.CatalogId != 0 && unit.Location == location;
+}
+
 int CountCompanyUnitsAt(const GameState& game, int location) {
     int count = 0;
     for (int slot = 1; slot <= MaxCompanyUnits; ++slot)
-        if (game.CompanyUnits[slot].CatalogId != 0 && game.CompanyUnits[slot].Location == location)
-            ++count;
+        if (IsCompanyUnitAt(game, slot, location)) ++count;
     return count;
 }
 

@@ -35,6 +35,8 @@ void RemoveCompanyUnit(GameState& game, int slot);
 // other unit or good takes `sign` x its weight x `count` from the free room, unless it is an
 // aircraft flying itself (`riding`).
 void UpdateCargoForUnit(GameState& game, int sign, int id, bool riding, bool leaving, int count);
+// Whether the company unit in `slot` is kept at `location` (0 = with the player).
+bool IsCompanyUnitAt(const GameState& game, int slot, int location);
 // How many company units are kept at `location` (0 = with the player).
 int CountCompanyUnitsAt(const GameState& game, int location);
 // The speed of the slowest cargo plane travelling with the player.

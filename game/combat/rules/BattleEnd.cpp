@@ -33,8 +33,7 @@ void LoseStationUnits(GameState& game, int slot) {
     if (!IsStationSlot(slot) || game.Stations[slot].Type == 0) return;
     const int country = game.Stations[slot].Country;
     for (int unit = 1; unit <= MaxCompanyUnits; ++unit)
-        if (game.CompanyUnits[unit].CatalogId != 0 && game.CompanyUnits[unit].Location == country)
-            RemoveCompanyUnit(game, unit);
+        if (IsCompanyUnitAt(game, unit, country)) RemoveCompanyUnit(game, unit);
 }
 
 void PlayerTargetLost(Battle& battle) {
@@ -129,10 +128,7 @@ std::vector<SoldUnit> SellSurplus(Battle& battle) {
         if (station.Type == 0) return sold;
         const int location = station.Country;
         const int capacity = game.StationTypes[station.Type].Capacity;
-        auto atStation = [&](int slot) {
-            return game.CompanyUnits[slot].CatalogId != 0 &&
-                   game.CompanyUnits[slot].Location == location;
-        };
+        auto atStation = [&](int slot) { return IsCompanyUnitAt(game, slot, location); };
         while (CountCompanyUnitsAt(game, location) > capacity) {
             const int slot = UnitToSell(battle.JoinedSlots, atStation);
             if (slot == 0) break;
